@@ -1,0 +1,47 @@
+# The everyday commands. Each installs what it needs (SETUP=no skips that) and builds through a CMake preset.
+JOBS ?= $(shell nproc)
+SETUP ?= yes
+BENCHMARKS ?= .
+DESIGN ?= $(sort $(wildcard examples/*.json))
+SOURCES := $(shell find h platform db shell tests bench -name '*.h' -o -name '*.cpp')
+export JOBS
+
+.PHONY: run test lint format bench setup
+MAKEFLAGS += --no-print-directory
+
+run: setup build/release/build.ninja
+	@cmake --build build/release -j $(JOBS) --target vantrel_sh
+	@mkdir -p build/results
+	@for design in $(DESIGN); do \
+	    output=$$(build/release/bin/vantrel_sh scripts/translate.tcl "$$design" \
+	        "build/results/$$(basename "$$design" .json).json") || exit $$?; \
+	    echo "$$output" | tail -n 1; \
+	done
+
+# TESTS=REGEX selects tests by name.
+test: setup build/sanitize/build.ninja
+	@cmake --build build/sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS) $(if $(TESTS),-R '$(TESTS)')
+
+# SOURCES=... limits the files.
+lint: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+	@cmake --preset lint --log-level=WARNING >/dev/null
+	@scripts/lint.sh $(filter %.cpp,$(SOURCES))
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+# BENCHMARKS=REGEX selects benchmarks by name.
+bench: setup build/release/build.ninja
+	@cmake --build build/release -j $(JOBS) --target vantrel_bench
+	@for name in $$(build/release/bin/vantrel_bench --benchmark_list_tests --benchmark_filter='$(BENCHMARKS)'); do \
+	    output=$$(build/release/bin/vantrel_bench --benchmark_filter="^$$name$$" 2>&1) || { echo "$$output"; exit 1; }; \
+	    echo "$$output" | tail -n 1; \
+	done
+
+setup:
+	@[ "$(SETUP)" = no ] || scripts/install_packages.sh
+
+build/%/build.ninja: | setup
+	@cmake --preset $* --log-level=WARNING

@@ -1,0 +1,55 @@
+#include "platform/project/chip_file.h"
+
+#include <fmt/format.h>
+
+#include "platform/device/dbcm_bundle.h"
+#include "platform/runtime/fio.h"
+#include "platform/storage/pdb_file.h"
+#include "platform/storage/pdb_transfer.h"
+
+namespace {
+
+PDB_FILE_OWNER get_owner(const DESIGN& design) {
+    return {design.get_family(), design.get_fingerprint()};
+}
+
+std::unique_ptr<VRL_BCM_NETLIST> read_netlist(const DESIGN& design, std::string_view payload) {
+    PDB_SEGMENT segment(payload, &design.get_atom_netlist());
+    VRL_BCM_NETLIST* stored = nullptr;
+    pdb_transfer(segment, stored);
+    std::unique_ptr<VRL_BCM_NETLIST> netlist(stored);
+    if (!segment.is_at_end()) {
+        segment.reject("there is data after the netlist");
+    }
+    return netlist;
+}
+
+}  // namespace
+
+void save_chip(const DESIGN& design, const std::string& path) {
+    PDB_SEGMENT segment;
+    VRL_BCM_NETLIST* netlist = design.get_chip().get_bcm_netlist();
+    pdb_transfer(segment, netlist);
+    pdb_write_file(path, get_owner(design), segment.get_output());
+}
+
+void load_chip(DESIGN& design, const std::string& path) {
+    const std::string bytes = fio_read_file(path);
+    try {
+        load_chip_payload(design, pdb_unwrap_file(bytes, get_owner(design)));
+    } catch (const MSG_USER_ERROR& error) {
+        throw MSG_USER_ERROR(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+void load_chip_payload(DESIGN& design, std::string_view payload) {
+    const bool had_bundle = DBCM_BUNDLE_SINGLETON::get_bundle() != nullptr;
+    try {
+        design.get_chip().set_bcm_netlist(read_netlist(design, payload));
+    } catch (const MSG_USER_ERROR&) {
+        if (!had_bundle) {  // the rejected netlist's constructor may have installed one
+            DBCM_BUNDLE_SINGLETON::destroy_instance();
+        }
+        throw;
+    }
+}

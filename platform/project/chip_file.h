@@ -1,0 +1,14 @@
+// Stores a design's BCM netlist in a checked file, and brings it back. Every failure throws MSG_USER_ERROR.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/project/design.h"
+
+void save_chip(const DESIGN& design, const std::string& path);
+
+// Replaces the open design's BCM netlist. A failure changes nothing.
+void load_chip(DESIGN& design, const std::string& path);
+// The same from the bytes behind the file's checks.
+void load_chip_payload(DESIGN& design, std::string_view payload);

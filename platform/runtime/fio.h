@@ -1,0 +1,42 @@
+// Files: scoped handles for debug dumps, and checked reading and writing for the files that users rely on.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct FIO_CLOSER {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FIO_FILE = std::unique_ptr<std::FILE, FIO_CLOSER>;
+
+// Null when the file cannot be opened.
+FIO_FILE fio_open(const std::string& path, const char* mode);
+
+// Writes the text as it is. Dumps are a courtesy, so a failure is not reported.
+void fio_write(std::FILE* file, std::string_view text);
+
+// The whole of a regular file. Throws MSG_USER_ERROR.
+std::string fio_read_file(const std::string& path);
+
+// A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
+// Every failure throws MSG_USER_ERROR.
+class FIO_ATOMIC_FILE {
+public:
+    explicit FIO_ATOMIC_FILE(std::string path);
+    FIO_ATOMIC_FILE(const FIO_ATOMIC_FILE&) = delete;
+    FIO_ATOMIC_FILE& operator=(const FIO_ATOMIC_FILE&) = delete;
+    ~FIO_ATOMIC_FILE();
+
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    void check(bool succeeded) const;
+
+    std::string m_path;
+    std::string m_temporary_path;
+    FIO_FILE m_file;
+    bool m_committed = false;
+};

@@ -1,0 +1,55 @@
+// The memory manager. It tracks by measuring the process heap, so every allocation counts, however it was made.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <utility>
+
+template <typename T>
+using MEM_STL_ALLOCATOR = std::allocator<T>;
+
+class MEM_MANAGER {
+public:
+    // Bytes of heap in use. It walks the free lists, so it is not for inner loops.
+    static int64_t current_total_memory();
+    static bool is_component_registered(std::string_view component);
+};
+
+// Registers a library with the manager for as long as it lives.
+class MEM_INITIALIZER {
+public:
+    explicit MEM_INITIALIZER(const char* component);
+    MEM_INITIALIZER(const MEM_INITIALIZER&) = delete;
+    MEM_INITIALIZER& operator=(const MEM_INITIALIZER&) = delete;
+    ~MEM_INITIALIZER();
+
+private:
+    const char* m_component;
+};
+
+template <typename T, typename... MEMBERS>
+T* mem_new_wrapper(MEMBERS&&... members) {
+    return new T{std::forward<MEMBERS>(members)...};
+}
+
+template <typename T>
+void mem_delete_wrapper(T* object) {
+    delete object;
+}
+
+// The elements are zeroed. An array of 2^30 elements or more is refused.
+template <typename T>
+T* mem_new_array_wrapper(size_t count) {
+    if (count >= size_t{1} << 30) {
+        throw std::bad_array_new_length();
+    }
+    return new T[count]();
+}
+
+template <typename T>
+void mem_delete_array_wrapper(T* array) {
+    delete[] array;
+}

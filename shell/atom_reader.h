@@ -1,0 +1,37 @@
+// Reads the "atoms" of a design file.
+#pragma once
+
+#include <vector>
+
+#include "platform/project/design.h"
+#include "shell/json_value.h"
+
+class ATOM_READER {
+public:
+    explicit ATOM_READER(DESIGN& design) : m_design(design) {}
+
+    void read_atom(const JSON_VALUE& json);
+    // Connects the inputs, once every atom that may drive them is there.
+    void finish();
+
+private:
+    struct CONNECTION {
+        CDB_ATOM_ITERM* iterm;
+        unsigned source_id;
+        DB_OUTPUT_PORT_TYPE port;
+        int bit;
+        int atom_index;  // where the file asks for it
+        int input_index;
+    };
+
+    void read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int input_index);
+
+    DESIGN& m_design;
+    int m_atom_count = 0;
+    std::vector<CONNECTION> m_connections;
+};
+
+unsigned read_atom_id(const JSON_VALUE& json);
+
+// The keys "x", "y" and "sub" of an object, for a top-level site. No other site may have them.
+DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design);

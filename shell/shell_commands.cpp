@@ -1,0 +1,128 @@
+#include "shell/shell_commands.h"
+
+#include <fmt/format.h>
+
+#include "platform/project/chip_file.h"
+#include "platform/runtime/cfg.h"
+#include "platform/runtime/msg.h"
+#include "platform/tcl/ztcl.h"
+#include "shell/design_reader.h"
+#include "shell/result_writer.h"
+
+namespace {
+
+struct COMMAND {
+    const char* name;
+    const char* usage;
+    int argument_count;
+    int (*run)(Tcl_Interp* interp, const char** arguments);
+};
+
+// Tcl's strings are UTF-8; file names are in the system's encoding.
+std::string to_native_path(const char* text) {
+    Tcl_DString native;
+    std::string path = Tcl_UtfToExternalDString(nullptr, text, -1, &native);
+    Tcl_DStringFree(&native);
+    return path;
+}
+
+int run_set_switch(Tcl_Interp* interp, const char** arguments) {
+    int on = 0;
+    const int code = Tcl_GetBoolean(interp, arguments[1], &on);
+    if (code == TCL_OK) {
+        cfg_set(arguments[0], on != 0);
+    }
+    return code;
+}
+
+int run_set_debug_level(Tcl_Interp* interp, const char** arguments) {
+    int level = 0;
+    const int code = Tcl_GetInt(interp, arguments[0], &level);
+    if (code == TCL_OK) {
+        msg_set_debug_level(level);
+    }
+    return code;
+}
+
+int run_open_design(Tcl_Interp* /*interp*/, const char** arguments) {
+    SHELL_SESSION::get().open_design(to_native_path(arguments[0]));
+    return TCL_OK;
+}
+
+int run_write_result(Tcl_Interp* interp, const char** arguments) {
+    const RESULT_SUMMARY summary = write_result_file(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    const std::string dictionary =
+        fmt::format("blocks {} untranslated_atoms {}", summary.blocks, summary.untranslated_atoms);
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(dictionary.c_str(), -1));
+    return TCL_OK;
+}
+
+int run_save_chip(Tcl_Interp* /*interp*/, const char** arguments) {
+    save_chip(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    return TCL_OK;
+}
+
+int run_load_chip(Tcl_Interp* /*interp*/, const char** arguments) {
+    load_chip(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    return TCL_OK;
+}
+
+// clang-format off
+constexpr COMMAND COMMANDS[] = {
+    {"set_switch",      "NAME BOOLEAN", 2, run_set_switch},
+    {"set_debug_level", "N",            1, run_set_debug_level},
+    {"open_design",     "FILE",         1, run_open_design},
+    {"write_result",    "FILE",         1, run_write_result},
+    {"save_chip",       "FILE",         1, run_save_chip},
+    {"load_chip",       "FILE",         1, run_load_chip},
+};
+// clang-format on
+
+int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** argv) {
+    const COMMAND& command = *static_cast<const COMMAND*>(client_data);
+    if (argc != command.argument_count + 1) {
+        throw MSG_USER_ERROR(fmt::format("wrong # args: should be \"{} {}\"", command.name, command.usage));
+    }
+    return command.run(interp, argv + 1);
+}
+
+}  // namespace
+
+SHELL_SESSION& SHELL_SESSION::get() {
+    static SHELL_SESSION session;
+    return session;
+}
+
+void SHELL_SESSION::install(Tcl_Interp* interp) {
+    static ZTCL_CALLBACK callbacks[std::size(COMMANDS) + 1];
+    std::ranges::transform(COMMANDS, callbacks, [](const COMMAND& command) {
+        return ZTCL_CALLBACK{handle, command.name, const_cast<COMMAND*>(&command)};
+    });
+    ztcl_set_interpreter(interp);
+    ztcl_begin_package_setup("");
+    ztcl_register_callbacks(callbacks);
+    ztcl_end_package_setup();
+    Tcl_Eval(interp, "package ifneeded ::vandor::vrl 1.0 {load {} Logical_to_physical}");
+}
+
+void SHELL_SESSION::open_design(const std::string& path) {
+    std::unique_ptr<DESIGN> design = read_design_file(path);
+    if (m_design && design->get_family() != m_design->get_family()) {
+        throw MSG_USER_ERROR(fmt::format("{}: family: this process serves family {}; family {} needs one of its own",
+                                         path, +m_design->get_family(), +design->get_family()));
+    }
+    design->open();
+    m_design = std::move(design);
+}
+
+DESIGN& SHELL_SESSION::get_design() const {
+    if (!m_design) {
+        throw MSG_USER_ERROR("no design is open: call open_design first");
+    }
+    return *m_design;
+}
+
+std::string SHELL_SESSION::get_current_block_name() const {
+    const VRL_CONFIG* config = m_design ? m_design->get_config_db().get_last_looked_up() : nullptr;
+    return config ? config->get_name() : std::string();
+}

@@ -1,0 +1,28 @@
+// The six commands with which the shell stands in for the compiler around the translator.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <tcl.h>
+
+#include "platform/project/design.h"
+
+// There is one for a process, and it outlives the interpreter.
+class SHELL_SESSION {
+public:
+    static SHELL_SESSION& get();
+
+    // Creates the commands, and tells `package require` where ::vandor::vrl is.
+    void install(Tcl_Interp* interp);
+
+    // Refuses a design of another family than the first: the factory reads the family only once.
+    void open_design(const std::string& path);
+    // Throws MSG_USER_ERROR when none is open.
+    DESIGN& get_design() const;
+    // The name of the block that was last looked up, or an empty one.
+    std::string get_current_block_name() const;
+
+private:
+    std::unique_ptr<DESIGN> m_design;
+};
