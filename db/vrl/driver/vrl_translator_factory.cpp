@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/lab/vrl_translator_jw_lab.h"
+#include "db/vrl/lab/vrl_translator_kz_lab.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -129,8 +131,8 @@ CLASS VRL_TRANSLATOR_FACTORY::select_class(const VRL_ATOM_CONTENT* content, cons
 
 std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS translator_class) {
     switch (translator_class) {
-        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LAB: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return std::make_unique<VRL_TRANSLATOR_KZ_LAB>();
+        case VRL_TRANSLATOR_FACTORY_JW_LAB: return std::make_unique<VRL_TRANSLATOR_JW_LAB>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return nullptr;
