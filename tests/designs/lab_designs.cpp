@@ -69,7 +69,7 @@ private:
 
         // The top LUT takes the six lines that reach it, in any order, and the bottom one the other two.
         std::array<int, NUM_LUT_PINS> pins{};
-        std::iota(pins.begin(), pins.end(), DB_IPORT_LCELL_DATAA);
+        std::iota(pins.begin(), pins.end(), int{DB_IPORT_LCELL_DATAA});
         std::shuffle(pins.begin(), pins.end(), m_random);
         for (int leim = 0; leim < ALE_NUM_LEIMS; ++leim) {
             const DB_INPUT_PORT_TYPE pin{pins[leim % NUM_LUT_PINS]};
