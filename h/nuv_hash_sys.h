@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "h/nuv_node_store_sys.h"
 #include "h/nuv_ops_sys.h"
 #include "platform/runtime/mem.h"
 #include "platform/runtime/nuv_runtime.h"
@@ -129,7 +130,7 @@ public:
             if (node->next) {
                 node->next->previous = node->previous;
             }
-            mem_delete_wrapper(node);
+            m_nodes.destroy(node);
             --m_size;
         }
     }
@@ -139,10 +140,11 @@ public:
         for (unsigned bucket = 0; m_size > 0; ++bucket) {
             while (NODE* const node = m_buckets[bucket]) {
                 m_buckets[bucket] = node->next;
-                mem_delete_wrapper(node);
+                m_nodes.destroy(node);
                 --m_size;
             }
         }
+        m_nodes.release();
     }
 
     // Grows the table if that many entries call for it.
@@ -187,7 +189,7 @@ private:
 
     template <typename VALUE>
     NODE* add_node(unsigned bucket, const K& key, VALUE&& value) {
-        NODE* const node = mem_new_wrapper<NODE>(key, std::forward<VALUE>(value));
+        NODE* const node = m_nodes.create(key, std::forward<VALUE>(value));
         push_front(bucket, node);
         resize(++m_size);
         return node;
@@ -217,4 +219,5 @@ private:
     unsigned m_bucket_count = 0;
     int m_size = 0;
     NODE** m_buckets = nullptr;
+    NUV_NODE_STORE<NODE> m_nodes;
 };
