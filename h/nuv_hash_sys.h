@@ -149,9 +149,15 @@ public:
 
     // Grows the table if that many entries call for it.
     void resize(unsigned entry_count) {
-        const unsigned needed = entry_count / 4 * 5;
-        if (needed > m_bucket_count) {
-            rehash(nuv_hash_50_percent_increase_size(needed));
+        if (buckets_for(entry_count) > m_bucket_count) {
+            rehash(nuv_hash_50_percent_increase_size(buckets_for(entry_count)));
+        }
+    }
+
+    // The same for a table that will get no more than that, and so needs no room to spare.
+    void reserve(unsigned entry_count) {
+        if (buckets_for(entry_count) > m_bucket_count) {
+            rehash(nuv_hash_lite_get_next_prime(buckets_for(entry_count)));
         }
     }
 
@@ -159,6 +165,7 @@ private:
     friend iterator;
     friend const_iterator;
 
+    static unsigned buckets_for(unsigned entry_count) { return entry_count / 4 * 5; }
     unsigned bucket_of(const K& key) const { return OPS::hash(key) % m_bucket_count; }
 
     NODE* find_node(unsigned bucket, const K& key) const {
