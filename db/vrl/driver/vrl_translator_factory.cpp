@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/dpa/vrl_translator_kz_dpa.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -146,7 +147,7 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
         case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return std::make_unique<VRL_TRANSLATOR_KZ_DPA>();
         case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_IR_FIFO_USERDES: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_VEXPE2_HIP: return std::make_unique<VRL_TRANSLATOR_JW_VEXPE2_HIP>();
