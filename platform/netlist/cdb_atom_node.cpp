@@ -70,9 +70,11 @@ bool CDB_ATOM_NODE::apply_setting(CGA_SETTING setting) {
     if (!attribute) {
         return false;
     }
-    const bool is_undecided =
-        m_type->is_physical() && setting.key.kind == CGA_KIND_ENUM && setting.value == CGA_VALUE(CGA_ENUM_UNDECIDED);
-    if (!is_undecided && !attribute->accepts(setting.value)) {
+    const auto is_undecided = [&] {
+        return m_type->is_physical() && setting.key.kind == CGA_KIND_ENUM &&
+               setting.value == CGA_VALUE(CGA_ENUM_UNDECIDED);
+    };
+    if (!attribute->accepts(setting.value) && !is_undecided()) {
         return false;
     }
 

@@ -120,6 +120,7 @@ TEST(LabTables, AFullLabMapsEveryPortToAPhysicalPortOfItsOwn) {
 
     VRL_CONFIG* config = design.get_config_db().find_config(netlist.get_atom_info()->front()->m_atoms.front());
     const auto kz_content = convert_block(VRL_TRANSLATOR_KZ_LAB(), config);
+    ASSERT_TRUE(kz_content);
     const auto ale = [&](int index) { return config->as_kz_lab_config()->get_config_for_ale(index); };
     const std::pair<VRL_PORT, int> SAMPLES[] = {
         {VRL_PORT(*ale(0)->get_leim_iterm(0)), 895},   {VRL_PORT(*ale(7)->get_leim_iterm(4)), 784},
