@@ -4,6 +4,8 @@
 #include <bitset>
 
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
+#include "db/vrl/ram/vrl_translator_jw_m10k.h"
+#include "db/vrl/ram/vrl_translator_kz_m20k.h"
 
 namespace {
 
@@ -138,8 +140,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_M10K: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
+        case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
 
