@@ -104,7 +104,8 @@ VRL_CONFIG_JW_M10K::SLICE assign_lines(const CDB_ATOM_NODE* ram, std::mt19937& r
         for (const LINE_GROUP& group : LINE_GROUPS) {
             if (ram->get_input_term_by_type(group.input[port], 0)) {
                 const M10K_LINE first = group.first_line[port == CDB_RAM_PORT_A ? side_of_a : port];
-                slice.port_info.set_input_port(group.input[port], static_cast<M10K_LINE>(first + random() % group.size));
+                slice.port_info.set_input_port(group.input[port],
+                                               static_cast<M10K_LINE>(first + random() % group.size));
             }
         }
     }
@@ -124,7 +125,8 @@ void add_m10k_block(DESIGN_BUILDER& design, std::mt19937& random) {
     if (random() % (std::size(MODES) + 1) == 0) {
         add_packed_m10k_block(design, random);
     } else {
-        add_m10k_config(design, random, {add_ram_with_content(design, random, plan_whole_block(random, M10K_ERAM_BITS))});
+        add_m10k_config(design, random,
+                        {add_ram_with_content(design, random, plan_whole_block(random, M10K_ERAM_BITS))});
     }
 }
 

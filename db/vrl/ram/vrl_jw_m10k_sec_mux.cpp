@@ -5,7 +5,7 @@
 namespace {
 
 struct LINE_GROUP {
-    CDB_RAM_INPUT_PAIR input;                 // by logical port
+    CDB_RAM_INPUT_PAIR input;                // by logical port
     CDB_RAM_PER_PORT<M10K_LINE> first_line;  // by side
     int size;
     CDB_RAM_ENUM_PAIR select;  // by side

@@ -177,8 +177,8 @@ TEST_F(M10kContent, StopsOnARamThatDoesNotFit) {
 
 TEST_F(M10kContent, LogsTheRowsThatHoldContent) {
     const MESSAGE_LOG log;
-    EXPECT_TRUE(ERAM_DECODER(*convert_m10k({{make_ram(m_design, "mode=single_port a_data_width=8")}}), true)
-                    .is_rest_filled());
+    EXPECT_TRUE(
+        ERAM_DECODER(*convert_m10k({{make_ram(m_design, "mode=single_port a_data_width=8")}}), true).is_rest_filled());
     convert_m10k({{ram(40, {1, uint64_t{1} << 39}), {}, 1}});
     EXPECT_THAT(log.texts(), testing::ElementsAre("Row 1212:  " + std::string(39, '1') + "0",
                                                   "Row 1213:  0" + std::string(39, '1')));
