@@ -47,7 +47,8 @@ TEST_F(M10k, SetsExactlyTheseAttributesInEachMode) {
         {"mode=rom a_data_width=40 a_flow_through a_output_registered a_output_clock=clk1 a_output_clear=clr1 "
          "a_address_clear=clr0 a_input_clock_enable=ena0 a_output_clock_enable=ena1", {{37, 1}, {38, 30}},
          {{3431, 5}, {3446, 5}, {3433, 2}, {3448, 2}, {3436, 1}, {3451, 1}, {3434, 1}, {3449, 1}, {3435, 1}, {3450, 1},
-          {3464, 3}, {3483, 3}, {3465, 1}, {3484, 2}, {3470, 1}, {3490, 1}, {3477, 1}, {3496, 1}, {3473, 1}, {3492, 1}}},
+          {3464, 3}, {3483, 3}, {3465, 1}, {3484, 2}, {3470, 1}, {3490, 1}, {3477, 1}, {3496, 1}, {3473, 1},
+          {3492, 1}}},
         // A wide dual-port RAM writes by port A's data-in clock and reads by port B's output.
         {"mode=simple_dual_port a_data_width=32 b_clock=clk1 b_output_registered b_output_clear=clr1 "
          "b_output_clock_enable=ena1 b_write_mode=read_before_write", {{38, 28}},
