@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/design_reader.h"

@@ -1,6 +1,8 @@
 #include <bitset>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "platform/netlist/cut_ram_util.h"
 #include "tests/db/vrl/ram/ram_test_support.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "db/vrl/ram/vrl_translator_kz_m20k.h"
 #include "tests/db/vrl/ram/ram_test_support.h"
 #include "tests/designs/ram_designs.h"
