@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/lutram/vrl_translator_jw_lutram.h"
+#include "db/vrl/lutram/vrl_translator_kz_lutram.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -132,8 +134,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_LAB: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_LAB: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return std::make_unique<VRL_TRANSLATOR_KZ_LUTRAM>();
+        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return std::make_unique<VRL_TRANSLATOR_JW_LUTRAM>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
