@@ -160,6 +160,16 @@ TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
     EXPECT_THAT(folder.list_files(), ElementsAre("result"));
 }
 
+TEST_F(Shell, WritesThroughALinkInsteadOfReplacingIt) {
+    write_file("result", "earlier");
+    std::filesystem::create_symlink("result", "link");
+    EXPECT_EQ(translate(pcie, "link").status, 0);
+    EXPECT_THAT(fio_read_file("result"), HasSubstr("pcie_x0_y40"));
+
+    std::filesystem::remove("result");
+    EXPECT_EQ(translate(pcie, "link").errors, "Error: link: cannot write: No such file or directory\n");
+}
+
 TEST_F(Shell, AnInternalErrorCannotBeCaught) {
     const RUN run = run_on_design(pcie, fmt::format("open_design {{{}}}; catch postfit; write_result result", pcie));
     EXPECT_EQ(run.status, 2);
