@@ -95,6 +95,8 @@ public:
 
     // The value written, else the default, else null.
     const CGA_VALUE* find_value(CGA_KEY key) const;
+    // The truth table of a logical LUT.
+    uint64_t get_lut_mask() const;
 
 private:
     friend class CDB_RE_NETLIST;
