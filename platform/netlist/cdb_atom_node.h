@@ -72,6 +72,8 @@ public:
     // The level, true for VCC, against which a constant on this port counts as not inverted. It is VCC on every port
     // of every primitive so far.
     bool get_reference_level(DB_INPUT_PORT_TYPE /*port*/) const { return true; }
+    // The level at which a tied enable has no effect. It too is VCC on every port so far.
+    bool get_idle_level(DB_INPUT_PORT_TYPE /*port*/) const { return true; }
 
     // The terminal, made if need be; null when the primitive has no such bit.
     CDB_ATOM_ITERM* get_or_add_input_term(DB_INPUT_PORT_TYPE port, int bus);
