@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/config/vrl_config_kz_lab.h"
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
 #include "db/vrl/lab/vrl_translator_kz_lab.h"
 #include "platform/catalog/astr.h"

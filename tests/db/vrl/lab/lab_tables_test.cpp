@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "db/vrl/lab/vrl_jw_lab_tables.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
 #include "db/vrl/lab/vrl_translator_kz_lab.h"
