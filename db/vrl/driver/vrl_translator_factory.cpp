@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/memory/vrl_translator_hmcphyint.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -143,8 +144,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_JW_HMCPHYINT>();
+        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_YR_HMCPHYINT>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DPA: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return nullptr;
