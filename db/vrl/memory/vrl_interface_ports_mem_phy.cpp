@@ -41,11 +41,13 @@ constexpr PIN_ROW READ_PINS[] = {
 
 constexpr PIN_ROW WRITE_PINS[] = {
     // signal                    families phases strides   port pin bits
-    {PHY_ADDR_ACLR,              JW_ONLY, 1,     {},       2,   0,  {56, 57, 58, 59, 96, 97, 98, 99, 136, 137, 138, 139}},
+    {PHY_ADDR_ACLR,              JW_ONLY, 1,     {},       2,   0,  {56, 57, 58, 59, 96, 97, 98, 99,
+                                                                     136, 137, 138, 139}},
     {PHY_ADDR_ACLR,              JW_ONLY, 1,     {},       1,   12, {16, 17, 18, 19}},
     {PHY_ADDR_ACLR,              YR_ONLY, 1,     {},       2,   0,  {18, 19, 58, 59, 56, 57, 98, 99}},
     {PHY_ADDR_ACLR,              YR_ONLY, 1,     {},       1,   8,  {56, 57, 58, 59, 98, 99, 136, 137}},
-    {PHY_ADDR_DOUT,              JW_ONLY, 4,     {},       2,   0,  {40, 41, 42, 43, 80, 81, 82, 83, 120, 121, 122, 123}},
+    {PHY_ADDR_DOUT,              JW_ONLY, 4,     {},       2,   0,  {40, 41, 42, 43, 80, 81, 82, 83,
+                                                                     120, 121, 122, 123}},
     {PHY_ADDR_DOUT,              JW_ONLY, 4,     {},       1,   12, {0, 1, 2, 3}},
     {PHY_ADDR_DOUT,              YR_ONLY, 4,     {},       2,   0,  {2, 3, 42, 43, 40, 41, 82, 83}},
     {PHY_ADDR_DOUT,              YR_ONLY, 4,     {},       1,   8,  {40, 41, 42, 43, 82, 83, 120, 121}},
