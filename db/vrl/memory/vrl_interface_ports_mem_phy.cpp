@@ -110,6 +110,7 @@ constexpr PIN_ROW WRITE_PINS[] = {
 // In YR's last lane, and on the input side only, the second enables of the first two pins are crossed.
 constexpr std::pair<int, int> YR_CROSSED_DQ_OE_BITS{73, 75};
 
+// The other ports, in several tables because they go in before, between and after the pins.
 constexpr VRL_INTERFACE_RUN<DB_INPUT_PORT_TYPE> BUS_INPUTS[] = {
     // port                        low high interface port      from bit
     {PHY_IN_KOL_ADDRESS,           0,  15,  "hmc_coreout_17",   33},
@@ -117,9 +118,11 @@ constexpr VRL_INTERFACE_RUN<DB_INPUT_PORT_TYPE> BUS_INPUTS[] = {
     {PHY_IN_KOL_RESET_N,           0,  0,   "hmc_coreout_17",   49},
     {PHY_IN_KOL_WRITEDATA,         0,  31,  "hmc_coreout_17",   0},
     {PHY_IN_KOL_WRITE,             0,  0,   "hmc_coreout_17",   32},
-}, RESET_INPUT[] = {
+};
+constexpr VRL_INTERFACE_RUN<DB_INPUT_PORT_TYPE> RESET_INPUT[] = {
     {MEMORY_IN_GLOBAL_RESET_N,     0,  0,   "hmc_coreout_18",   6},
-}, CONTROL_INPUTS[] = {
+};
+constexpr VRL_INTERFACE_RUN<DB_INPUT_PORT_TYPE> CONTROL_INPUTS[] = {
     {PHY_IN_PLL_ADDR_CMD_CLK,      0,  0,   "pll_addr_cmd_clk", 0},
     {PHY_IN_PLL_OVU_CLK,           0,  0,   "pll_ovu_clk",      0, YR_ONLY},
     {PHY_IN_PLL_KOL_CLK,           0,  0,   "pll_kol_clk",      0},
@@ -137,7 +140,8 @@ constexpr VRL_INTERFACE_RUN<DB_OUTPUT_PORT_TYPE> BUS_OUTPUTS[] = {
     {PHY_OUT_IOINT_OVU_CAL_SUCCESS, 0,  0,   "hmc_corein_18",   17},
     {PHY_OUT_IOINT_OVU_RLAT,        0,  4,   "hmc_corein_18",   18},
     {PHY_OUT_IOINT_OVU_WLAT,        0,  3,   "hmc_corein_17",   16},
-}, RESET_OUTPUT[] = {
+};
+constexpr VRL_INTERFACE_RUN<DB_OUTPUT_PORT_TYPE> RESET_OUTPUT[] = {
     {PHY_OUT_PHY_RESET_N,           0,  0,   "hmc_corein_18",   23},
 };
 // clang-format on

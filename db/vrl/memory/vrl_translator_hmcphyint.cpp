@@ -250,7 +250,7 @@ void VRL_TRANSLATOR_HMCPHYINT::copy_child_params(const WYS_GENERIC_DEFINITION* c
             copy_value(kind, source_physical_atom, source_param, target_physical_atom, target_param);
         }
     }
-    if (s_fp) {
+    if (s_fp) {  // each parameter has just been read, so it has a setting
         for (const CGA_SETTING& setting : source_physical_atom->get_settings(CDB_SETTINGS::WRITTEN_OR_DEFAULT)) {
             fio_write(s_fp, fmt::format("defparam hmcphyint_bcm_inst.{}{} = {}\n", prefix,
                                         source_physical_atom->get_setting_name(setting.key),

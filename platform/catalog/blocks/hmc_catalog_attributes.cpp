@@ -26,6 +26,11 @@ struct UINT_ROW {
     unsigned default_value = 0;
 };
 
+struct YR_SPELLING_ROW {
+    ENUM_ROW row;
+    std::string_view yr_values;
+};
+
 // clang-format off
 // Enumerated on both families' blocks.
 constexpr ENUM_ROW ENUM_ROWS[] = {
@@ -135,17 +140,23 @@ constexpr struct { ENUM_ROW row; unsigned width; } ENCODED_ROWS[] = {
     {{HMC_ATTR_COUNTER_ONE_RESET,  "attr_counter_one_reset",  DISABLED_ENABLED},  1},
 };
 
-// Enumerated on the logical atom, and different on the two blocks.
+// Enumerated on YR, bits on JW.
 constexpr unsigned ODT_CHIP_WIDTH = 4;
-constexpr struct { ENUM_ROW row; std::string_view yr_values; } ODT_ROWS[] = {  // JW has bits
-    {{HMC_WRITE_ODT_CHIP, "write_odt_chip", "MASK_0..15"}, "MASK_0..15"},
-    {{HMC_READ_ODT_CHIP,  "read_odt_chip",  "MASK_0..15"}, "MASK_0..15"},
-}, BURST_ROWS[] = {  // JW has nothing
+constexpr ENUM_ROW ODT_ROWS[] = {
+    {HMC_WRITE_ODT_CHIP, "write_odt_chip", "MASK_0..15"},
+    {HMC_READ_ODT_CHIP,  "read_odt_chip",  "MASK_0..15"},
+};
+
+// Only on YR.
+constexpr YR_SPELLING_ROW BURST_ROWS[] = {
     {{HMC_ENABLE_BURST_INTERRUPT, "enable_burst_interrupt", DISABLED_ENABLED},
      "BURST_INTERRUPT_DISABLED BURST_INTERRUPT_ENABLED"},
     {{HMC_ENABLE_BURST_TERMINATE, "enable_burst_terminate", DISABLED_ENABLED},
      "BURST_TERMINATE_DISABLED BURST_TERMINATE_ENABLED"},
-}, EXIT_CYCLES = {  // JW has the logical values
+};
+
+// YR names the clock that a count of cycles is meant for.
+constexpr YR_SPELLING_ROW EXIT_CYCLES = {
     {HMC_CFG_SELF_RFSH_EXIT_CYCLES, "cfg_self_rfsh_exit_cycles",
      "SELF_RFSH_EXIT_CYCLES_512 SELF_RFSH_EXIT_CYCLES_200 "
      "SELF_RFSH_EXIT_CYCLES_37 SELF_RFSH_EXIT_CYCLES_44 SELF_RFSH_EXIT_CYCLES_52 "
@@ -278,8 +289,8 @@ void declare_enums(const HMC_TYPES& types) {
             add_bits_param(types.yr, name, width);
         }
     }
-    for (const auto& [row, yr_values] : ODT_ROWS) {
-        add_enum_param(types.yr, add_attribute(types.logical, row), yr_values);
+    for (const ENUM_ROW& row : ODT_ROWS) {
+        add_enum_param(types.yr, add_attribute(types.logical, row), row.values);
         add_bits_param(types.jw, row.name, ODT_CHIP_WIDTH);
     }
     for (const auto& [row, yr_values] : BURST_ROWS) {
