@@ -10,6 +10,7 @@
 #include "db/vrl/lab/vrl_translator_kz_lab.h"
 #include "db/vrl/lutram/vrl_translator_jw_lutram.h"
 #include "db/vrl/lutram/vrl_translator_kz_lutram.h"
+#include "db/vrl/memory/vrl_translator_hmcphyint.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 #include "db/vrl/ram/vrl_translator_jw_m10k.h"
 #include "db/vrl/ram/vrl_translator_kz_m20k.h"
@@ -152,8 +153,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_JW_HMCPHYINT>();
+        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_YR_HMCPHYINT>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DPA: return std::make_unique<VRL_TRANSLATOR_KZ_DPA>();
         case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return std::make_unique<VRL_TRANSLATOR_JW_VFIFO>();
