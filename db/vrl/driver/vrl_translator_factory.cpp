@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/dsp/vrl_translator_jw_dsp.h"
+#include "db/vrl/dsp/vrl_translator_kz_dsp.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -135,8 +137,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return std::make_unique<VRL_TRANSLATOR_KZ_DSP>();
+        case VRL_TRANSLATOR_FACTORY_JW_DSP: return std::make_unique<VRL_TRANSLATOR_JW_DSP>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_M20K: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_M10K: return nullptr;
