@@ -64,6 +64,19 @@ int DYGR_PLACE_INFO::find_top_level_block(int x, int y, int sub_location) const 
     return found == m_top_level_blocks.end() ? DEV_ILLEGAL_GLOBAL_ID : found->second;
 }
 
+int DYGR_DIE_INFO::add_routing_element(DEV_ELEMENT_ENUM element, std::optional<DYGR_BLC_IDENTIFIERS> identifiers) {
+    const int index = m_place_info.get_num_element(element);
+    if (identifiers) {
+        m_route_info.set_blc_identifiers(element, index, std::move(*identifiers));
+    }
+    return m_place_info.add_block({.element = element, .location = {.index = index}});
+}
+
+bool DYGR_DIE_INFO::load_data(DEV_DIE_INFO_TYPE type) {
+    m_is_route_loaded |= type == DEV_DIE_INFO_TYPE_ROUTE;
+    return is_data_loaded(type);
+}
+
 const DEV_ELEMENT_DESC* DEV_DIE_INFO::get_element_desc(int gid) const {
     return m_dygr_die_info.get_place_info()->get_place_block(gid);
 }

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/catalog/db_enums.h"
+#include "platform/device/dygr_route_info.h"
 #include "platform/netlist/cdb_atom_node.h"
 
 class DBCM_INTENT;
@@ -101,14 +103,28 @@ private:
     unsigned m_unloaded_data = 0;
 };
 
-// The placement view of the die.
+// Data of the die that is not there until somebody loads it.
+enum DEV_DIE_INFO_TYPE : int { DEV_DIE_INFO_TYPE_ROUTE = 2 };
+
+// The placement and routing view of the die.
 class DYGR_DIE_INFO {
 public:
     DYGR_PLACE_INFO* get_place_info() { return &m_place_info; }
     const DYGR_PLACE_INFO* get_place_info() const { return &m_place_info; }
 
+    // Stamps a routing element onto the die, and gives its global id.
+    int add_routing_element(DEV_ELEMENT_ENUM element, std::optional<DYGR_BLC_IDENTIFIERS> identifiers);
+
+    bool is_data_loaded(DEV_DIE_INFO_TYPE type) const { return type == DEV_DIE_INFO_TYPE_ROUTE && m_is_route_loaded; }
+    // Loading twice does no harm. Fails for a type of data that the die does not have.
+    bool load_data(DEV_DIE_INFO_TYPE type);
+    // Null until it is loaded.
+    const DYGR_ROUTE_INFO* get_route_info() const { return m_is_route_loaded ? &m_route_info : nullptr; }
+
 private:
     DYGR_PLACE_INFO m_place_info;
+    DYGR_ROUTE_INFO m_route_info;
+    bool m_is_route_loaded = false;
 };
 
 using DEV_ELEMENT_DESC = DYGR_PLACE_BLOCK;
@@ -117,6 +133,9 @@ class DEV_DIE_INFO {
 public:
     DYGR_DIE_INFO* get_dygr_die_info() { return &m_dygr_die_info; }
     const DYGR_DIE_INFO* get_dygr_die_info() const { return &m_dygr_die_info; }
+
+    bool is_data_loaded(DEV_DIE_INFO_TYPE type) const { return m_dygr_die_info.is_data_loaded(type); }
+    bool load_data(DEV_DIE_INFO_TYPE type) { return m_dygr_die_info.load_data(type); }
 
     // For an unknown id: null, a location without axes, an empty name.
     const DEV_ELEMENT_DESC* get_element_desc(int gid) const;

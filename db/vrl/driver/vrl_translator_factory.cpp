@@ -3,8 +3,11 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/dpa/vrl_translator_kz_dpa.h"
 #include "db/vrl/dsp/vrl_translator_jw_dsp.h"
 #include "db/vrl/dsp/vrl_translator_kz_dsp.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -148,9 +151,9 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
         case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_IR_FIFO_USERDES: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return std::make_unique<VRL_TRANSLATOR_KZ_DPA>();
+        case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return std::make_unique<VRL_TRANSLATOR_JW_VFIFO>();
+        case VRL_TRANSLATOR_FACTORY_JW_IR_FIFO_USERDES: return std::make_unique<VRL_TRANSLATOR_JW_IR_FIFO_USERDES>();
         case VRL_TRANSLATOR_FACTORY_JW_VEXPE2_HIP: return std::make_unique<VRL_TRANSLATOR_JW_VEXPE2_HIP>();
 
         case VRL_TRANSLATOR_FACTORY_NO_CLASS_FOUND: return nullptr;
