@@ -156,8 +156,7 @@ VRL_DSP_REGISTER BODY::get_bank_and_set_for_iterm(const CDB_ATOM_ITERM& iterm, c
 // Within a mode of several blocks the adder chain runs unregistered; only the last block's goes through the register.
 VRL_DSP_REGISTER BODY::get_bank_and_set_for_oterm(const CDB_ATOM_OTERM& oterm, const VRL_DSP_MODE& mode) const {
     const bool is_registered = vrl_rdsp_oterm_to_physical_pin(oterm, mode, m_device_family) != VRL_DSP_NO_PIN ||
-                               (oterm.is_used_as(DB_OPORT_ADDER_CHAIN_OUT) &&
-                                m_mac_util.get_mode_size(oterm.get_my_node()) == mode.sub_location + 1);
+                               (oterm.is_used_as(DB_OPORT_ADDER_CHAIN_OUT) && mode.is_last_block);
     return is_registered ? OUTPUT : VRL_DSP_REGISTER();
 }
 

@@ -26,7 +26,8 @@ VRL_DSP_MODE_CLASS vrl_dsp_get_mode_class(CDB_MAC_MODE_ENUM mode) {
 VRL_DSP_MODE::VRL_DSP_MODE(const CDB_ATOM_NODE* atom, const CUT_MAC_UNIFIED_UTIL& mac_util)
     : basic_mode(mac_util.get_basic_mode(atom)),
       mode_class(vrl_dsp_get_mode_class(basic_mode)),
-      sub_location(mac_util.get_mode_sub_location(atom)) {
+      sub_location(mac_util.get_mode_sub_location(atom)),
+      is_last_block(mac_util.get_mode_size(atom) == sub_location + 1) {
     CDB_MAC_OP_SRC_ENUM x_source;
     CDB_MAC_OP_SRC_ENUM y_source;
     mac_util.get_operand_sources(atom, 0, &x_source, &y_source);

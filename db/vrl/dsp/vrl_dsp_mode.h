@@ -24,6 +24,7 @@ struct VRL_DSP_MODE {
     CDB_MAC_MODE_ENUM basic_mode;
     VRL_DSP_MODE_CLASS mode_class;
     int sub_location;
+    bool is_last_block;  // of those that the mode takes
     bool is_preadder_mode;
     bool is_coef_mode;
 };

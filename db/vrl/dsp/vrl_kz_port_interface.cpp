@@ -17,7 +17,7 @@ struct INPUT_RULE {
 };
 
 // clang-format off
-constexpr INPUT_RULE INPUT_RULES[] = {
+constexpr INPUT_RULE AX_RULES[] = {
     // modes      pre-adder  coef  logical                  bits   operand bus        bits
     {M9X9 | LIKE_27,    NO,  NO,  {DB_IPORT_AX,             9, 26, DSP_RTL_X0,         0, 17}},
     {TRIPLE_FIRST,      ANY, ANY, {DB_IPORT_AX,             7, 24, DSP_RTL_Y0,         0, 17}},
@@ -29,7 +29,8 @@ constexpr INPUT_RULE INPUT_RULES[] = {
     {TRIPLE_FIRST,      ANY, ANY, {DB_IPORT_AX,             0,  6, DSP_RTL_Y1,         7, 13}},
     {LIKE_27,           NO,  ANY, {DB_IPORT_AX,             0,  8, DSP_RTL_Y1,         9, 17}},
     {LIKE_27,           YES, ANY, {DB_IPORT_AX,             0,  6, DSP_RTL_Y1,         7, 13}},
-
+};
+constexpr INPUT_RULE AY_RULES[] = {
     {M9X9 | LIKE_27,    NO,  ANY, {DB_IPORT_AY,             9, 26, DSP_RTL_Y0,         0, 17}},
     {TRIPLE_FIRST,      ANY, ANY, {DB_IPORT_AY,             7, 24, DSP_RTL_X1,         0, 17}},
     {TRIPLE_LATER,      ANY, ANY, {DB_IPORT_AY,             0, 17, DSP_RTL_X1,         0, 17}},
@@ -40,33 +41,41 @@ constexpr INPUT_RULE INPUT_RULES[] = {
     {TRIPLE_FIRST,      ANY, ANY, {DB_IPORT_AY,             0,  6, DSP_RTL_Y1,         0,  6}},
     {LIKE_27,           NO,  ANY, {DB_IPORT_AY,             0,  8, DSP_RTL_Y1,         0,  8}},
     {LIKE_27,           YES, ANY, {DB_IPORT_AY,             0,  6, DSP_RTL_Y1,         0,  6}},
-
+};
+constexpr INPUT_RULE BX_RULES[] = {
     {LIKE_18,           NO,  NO,  {DB_IPORT_BX,             0, 17, DSP_RTL_X0,         0, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_BX,             0, 16, DSP_RTL_X0,         0, 16}},
     {M9X9,              ANY, ANY, {DB_IPORT_BX,             0,  8, DSP_RTL_X1,         9, 17}},
-
+};
+constexpr INPUT_RULE BY_RULES[] = {
     {LIKE_18,           NO,  ANY, {DB_IPORT_BY,             0, 17, DSP_RTL_Y0,         0, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_BY,             0, 16, DSP_RTL_Y0,         0, 16}},
     {M9X9,              ANY, ANY, {DB_IPORT_BY,             0,  8, DSP_RTL_Y1,         9, 17}},
-
+};
+constexpr INPUT_RULE AZ_RULES[] = {
     {TRIPLE_FIRST,      ANY, ANY, {DB_IPORT_AZ,             0, 17, DSP_RTL_X0,         0, 17}},
     {TRIPLE_LATER,      ANY, ANY, {DB_IPORT_AZ,             7, 24, DSP_RTL_X0,         0, 17}},
     {LIKE_27,           YES, NO,  {DB_IPORT_AZ,             4, 21, DSP_RTL_X0,         0, 17}},
     {TRIPLE_LATER,      ANY, ANY, {DB_IPORT_AZ,             0,  6, DSP_RTL_Y1,        11, 17}},
     {LIKE_27,           YES, ANY, {DB_IPORT_AZ,             0,  3, DSP_RTL_Y1,        14, 17}},
-
+};
+constexpr INPUT_RULE COEF_SELECT_A_RULES[] = {
     {LIKE_27,           ANY, YES, {DB_IPORT_COEF_SELECT_A,  0,  1, DSP_RTL_X0,        16, 17}},
     {LIKE_18,           NO,  YES, {DB_IPORT_COEF_SELECT_A,  0,  1, DSP_RTL_X1,        16, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_COEF_SELECT_A,  1,  1, DSP_RTL_X1,        17, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_COEF_SELECT_A,  0,  0, DSP_RTL_Y1,        17, 17}},
     {LIKE_27,           ANY, ANY, {DB_IPORT_COEF_SELECT_A,  2,  2, DSP_RTL_COEF_BANK,  1,  1}},
     {~LIKE_27,          ANY, ANY, {DB_IPORT_COEF_SELECT_A,  2,  2, DSP_RTL_COEF_BANK,  0,  0}},
-
+};
+constexpr INPUT_RULE COEF_SELECT_B_RULES[] = {
     {LIKE_18,           NO,  YES, {DB_IPORT_COEF_SELECT_B,  0,  1, DSP_RTL_X0,        16, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_COEF_SELECT_B,  1,  1, DSP_RTL_X0,        17, 17}},
     {LIKE_18,           YES, ANY, {DB_IPORT_COEF_SELECT_B,  0,  0, DSP_RTL_Y0,        17, 17}},
     {LIKE_27,           ANY, ANY, {DB_IPORT_COEF_SELECT_B,  2,  2, DSP_RTL_COEF_BANK,  0,  0}},
     {~LIKE_27,          ANY, ANY, {DB_IPORT_COEF_SELECT_B,  2,  2, DSP_RTL_COEF_BANK,  1,  1}},
+};
+constexpr std::span<const INPUT_RULE> RULES_BY_PORT[] = {
+    AX_RULES, AY_RULES, BX_RULES, BY_RULES, AZ_RULES, COEF_SELECT_A_RULES, COEF_SELECT_B_RULES,
 };
 
 constexpr VRL_INPUT_MAP_ENTRY SCAN_IN_18X18[]          = {{DB_IPORT_SCAN_IN, 0, 17, DSP_RTL_Y1, 0, 17}};
@@ -113,6 +122,12 @@ MODE_GROUP get_mode_group(const VRL_DSP_MODE& mode) {
     }
 }
 
+// Empty for a port that is no data input.
+std::span<const INPUT_RULE> find_rules(DB_INPUT_PORT_TYPE type) {
+    const auto* rules = std::ranges::find(RULES_BY_PORT, type, [](auto of_port) { return of_port[0].row.l_port_type; });
+    return rules == std::end(RULES_BY_PORT) ? std::span<const INPUT_RULE>() : *rules;
+}
+
 bool meets(NEED need, bool is_used) {
     return need == ANY || is_used == (need == YES);
 }
@@ -126,18 +141,18 @@ const OPERAND_BUS& find_bus(DB_INPUT_PORT_TYPE type) {
 }  // namespace
 
 bool vrl_kz_dsp_is_data_input(DB_INPUT_PORT_TYPE type) {
-    return type == DB_IPORT_AX || type == DB_IPORT_AY || type == DB_IPORT_AZ || type == DB_IPORT_BX ||
-           type == DB_IPORT_BY || type == DB_IPORT_COEF_SELECT_A || type == DB_IPORT_COEF_SELECT_B;
+    return !find_rules(type).empty();
 }
 
 bool vrl_kz_dsp_map_input_port(const CDB_ATOM_ITERM& iterm, VRL_PORT* rtl_port, const VRL_DSP_MODE& mode) {
     vrl_dsp_check_is_on_mac(iterm);
-    if (!vrl_kz_dsp_is_data_input(iterm.get_any_usage_as())) {
+    const auto rules = find_rules(iterm.get_any_usage_as());
+    if (rules.empty()) {
         return false;
     }
     const MODE_GROUP group = get_mode_group(mode);
     bool found = false;
-    for (const INPUT_RULE& rule : INPUT_RULES) {
+    for (const INPUT_RULE& rule : rules) {
         if (rule.row.covers(iterm) && (rule.mode_groups & group) != 0 && meets(rule.preadder, mode.is_preadder_mode) &&
             meets(rule.coef, mode.is_coef_mode)) {
             vrl_dsp_place_physical_port(&found, rule.row, iterm, rtl_port);
