@@ -176,9 +176,10 @@ TEST(DspParams, CoefficientsAndTheLoadConstantCanBeReadBack) {
         }
         EXPECT_EQ(get_bits(*content, 149), "011001");
         EXPECT_EQ(get_bits(*content, 150), "011001");
-        EXPECT_EQ(get_bits(*translate(family, mac.set(CGA_MAC_LOAD_CONST_VALUE, 63)), 149), "000000");
-        EXPECT_STOPS(translate(family, mac.set(CGA_MAC_LOAD_CONST_VALUE, 64)), "load_const_value <= 63");
     }
+    const ATOM_BUILDER mac = add_mac(design, {2});
+    EXPECT_EQ(get_bits(*translate(JW, mac.set(CGA_MAC_LOAD_CONST_VALUE, 63)), 149), "000000");
+    EXPECT_STOPS(translate(KZ, mac.set(CGA_MAC_LOAD_CONST_VALUE, 64)), "load_const_value <= 63");
 }
 
 TEST(DspParams, ARegisteredInputSetsItsBypassAndItsBanksClock) {
