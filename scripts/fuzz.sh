@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzzer side by side for SECONDS, seeded from the examples: fuzz.sh SECONDS. Needs the "fuzz" preset built.
-# Corpora, logs and any input that fails are kept under build/fuzz/runs.
+# Runs every fuzzer side by side for SECONDS: fuzz.sh SECONDS. Needs the "fuzz" preset built.
+# The seeds are the examples and fuzz/seeds. Corpora, logs and any input that fails are kept under build/fuzz/runs.
 set -euo pipefail
 seconds=${1:?usage: fuzz.sh SECONDS}
 root=$PWD
@@ -30,6 +30,7 @@ for family in ${FAMILIES:-jowellv diziror kazmerv}; do
     start fuzz_design $family "$root/examples"
     start fuzz_chip $family "$runs/chips"
 done
+start fuzz_xml jowellv "$root/fuzz/seeds/xml" # the reader is the same for every family
 
 status=0
 for name in $(printf '%s\n' "${!pids[@]}" | sort); do

@@ -15,6 +15,10 @@ namespace {
 
 using xercesc::XMLUni;
 
+constexpr char16_t FIRST_HIGH_SURROGATE = 0xD800;
+constexpr char16_t FIRST_LOW_SURROGATE = 0xDC00;
+constexpr char16_t LAST_LOW_SURROGATE = 0xDFFF;
+
 struct XERCES_LIBRARY {
     XERCES_LIBRARY() { xercesc::XMLPlatformUtils::Initialize(); }
     ~XERCES_LIBRARY() { xercesc::XMLPlatformUtils::Terminate(); }
@@ -33,21 +37,42 @@ std::string to_printable(std::u16string_view message) {
     return text;
 }
 
+bool has_unpaired_surrogate(std::u16string_view text) {
+    bool after_high = false;
+    for (const char16_t c : text) {
+        const bool is_low = c >= FIRST_LOW_SURROGATE && c <= LAST_LOW_SURROGATE;
+        if (is_low != after_high) {
+            return true;
+        }
+        after_high = c >= FIRST_HIGH_SURROGATE && c < FIRST_LOW_SURROGATE;
+    }
+    return after_high;
+}
+
 // Goes through a document only to find fault with it.
 class DOCUMENT_CHECKER : public xercesc::DefaultHandler {
 public:
     void setDocumentLocator(const xercesc::Locator* locator) override { m_locator = locator; }
 
-    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes&) override {
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes& attributes) override {
         if (++m_depth > XML_CONTENT_HANDLER::MAX_DEPTH) {
-            refuse(m_locator->getLineNumber(), m_locator->getColumnNumber(),
-                   fmt::format("elements are nested more than {} deep", XML_CONTENT_HANDLER::MAX_DEPTH));
+            refuse_here(fmt::format("elements are nested more than {} deep", XML_CONTENT_HANDLER::MAX_DEPTH));
+        }
+        // The parser overlooks one before the closing quote or a reference, and it has no form in UTF-8.
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+            if (has_unpaired_surrogate(attributes.getValue(i))) {
+                refuse_here("an attribute's value holds an unpaired surrogate");
+            }
         }
     }
 
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { --m_depth; }
 
 private:
+    [[noreturn]] void refuse_here(std::string_view complaint) const {
+        refuse(m_locator->getLineNumber(), m_locator->getColumnNumber(), complaint);
+    }
+
     const xercesc::Locator* m_locator = nullptr;
     int m_depth = 0;
 };

@@ -33,6 +33,11 @@ std::string nest_configs(int depth) {
     return text;
 }
 
+std::string to_utf16_bytes(std::u16string text) {
+    text.insert(0, u"\uFEFF");
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
+}
+
 class XmlReader : public testing::Test {
 protected:
     XmlReader() { vrl_xml_set_targets(&m_db, &m_device); }
@@ -82,7 +87,7 @@ TEST_F(XmlReader, ConvertsEachValueByItsDataType) {
           <kvp key="two" value="2" data_type="TYPE_BOOL"/>
           <KVP key="zero" value="0" data_type="TYPE_BOOL"/>
           <KVP key="word" value="true" data_type="TYPE_BOOL"/>
-          <KVP key="mode" value="a&amp;b &#xB5;s" data_type="TYPE_SYMBOL"/>
+          <KVP key="mode" value="a&amp;b &#xB5;s &#x10400;" data_type="TYPE_SYMBOL"/>
           <KVP key="empty" value="" data_type="TYPE_SYMBOL"/>
           <KVP key="missing" data_type="TYPE_INT64"/>
         </CONFIG>)");
@@ -93,7 +98,7 @@ TEST_F(XmlReader, ConvertsEachValueByItsDataType) {
         {"two", true},
         {"zero", false},
         {"word", false},
-        {"mode", BCM_SYMBOL("a&b \xC2\xB5s")},
+        {"mode", BCM_SYMBOL("a&b \xC2\xB5s \xF0\x90\x90\x80")},
         {"empty", BCM_SYMBOL()},
         {"missing", int64_t{0}},
     };
@@ -110,6 +115,8 @@ TEST_F(XmlReader, RefusesMalformedTextWithoutAddingAnyOfIt) {
         "<CONFIG name='\xFF\xFE'/>",
         "<?xml version='1.0' encoding='no-such-encoding'?><CONFIG name='a'/>",
         "<!DOCTYPE CONFIG [",
+        to_utf16_bytes(u"<list><CONFIG name='a'/><CONFIG name='b\xD800'/></list>"),
+        to_utf16_bytes(u"<CONFIG name='\xD800&amp;'/>"),
         nest_configs(XML_CONTENT_HANDLER::MAX_DEPTH + 1),
     };
     for (const std::string& text : texts) {
