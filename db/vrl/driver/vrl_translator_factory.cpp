@@ -8,7 +8,13 @@
 #include "db/vrl/dsp/vrl_translator_kz_dsp.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
+#include "db/vrl/lab/vrl_translator_jw_lab.h"
+#include "db/vrl/lab/vrl_translator_kz_lab.h"
+#include "db/vrl/lutram/vrl_translator_jw_lutram.h"
+#include "db/vrl/lutram/vrl_translator_kz_lutram.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
+#include "db/vrl/ram/vrl_translator_jw_m10k.h"
+#include "db/vrl/ram/vrl_translator_kz_m20k.h"
 
 namespace {
 
@@ -134,17 +140,17 @@ CLASS VRL_TRANSLATOR_FACTORY::select_class(const VRL_ATOM_CONTENT* content, cons
 
 std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS translator_class) {
     switch (translator_class) {
-        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LAB: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return std::make_unique<VRL_TRANSLATOR_KZ_LAB>();
+        case VRL_TRANSLATOR_FACTORY_JW_LAB: return std::make_unique<VRL_TRANSLATOR_JW_LAB>();
 
-        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return std::make_unique<VRL_TRANSLATOR_KZ_LUTRAM>();
+        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return std::make_unique<VRL_TRANSLATOR_JW_LUTRAM>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DSP: return std::make_unique<VRL_TRANSLATOR_KZ_DSP>();
         case VRL_TRANSLATOR_FACTORY_JW_DSP: return std::make_unique<VRL_TRANSLATOR_JW_DSP>();
 
-        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_M10K: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
+        case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
 

@@ -1,36 +1,54 @@
 #include "db/vrl/common/vrl_bcm_param_lock.h"
-#include "platform/catalog/astr.h"
-#include "platform/catalog/blocks/pcie_catalog.h"
+#include "platform/catalog/blocks/lutram_catalog.h"
+#include "platform/netlist/cdb_atom_factory.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+// Both locks keep the same contract. `neighbour` is another attribute that takes the same two values.
 template <typename LOCK, typename KEY, typename VALUE>
-void expect_locking(LOCK lock, KEY key, VALUE x1, VALUE x8, const std::string& key_name) {
-    lock.set_if_unlocked(key, x1);
-    EXPECT_EQ(lock.get_value(key), x1);
-    lock.set_and_lock(key, x8);
-    lock.set_and_lock(key, x8);
-    lock.set_if_unlocked(key, x1);
-    EXPECT_STOPS(lock.set_and_lock(key, x1), "Conflicting BCM parameter settings for " + key_name +
-                                                 ": previous_setting=X8, conflicting_setting=X1");
-    EXPECT_EQ(lock.get_value(key), x8);
+void expect_lock_contract(LOCK lock, KEY key, KEY neighbour, VALUE first, VALUE second, const std::string& conflict) {
+    // A default stays open, to another default and to a lock.
+    lock.set_if_unlocked(key, first);
+    lock.set_if_unlocked(key, second);
+    EXPECT_EQ(lock.get_value(key), second);
+    lock.set_and_lock(key, first);
+    EXPECT_EQ(lock.get_value(key), first);
+
+    lock.set_and_lock(key, first);
+    lock.set_if_unlocked(key, second);
+    EXPECT_STOPS(lock.set_and_lock(key, second), "Conflicting BCM parameter settings for " + conflict);
+    EXPECT_EQ(lock.get_value(key), first);
+
+    lock.set_and_lock(neighbour, second);
+    EXPECT_EQ(lock.get_value(neighbour), second);
 }
 
-TEST(BcmParamLock, OnATypedAtomKeepsTheFirstLockedValue) {
-    DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
-    VRL_BCM_PARAM_LOCK lock(design.atom(CDB_ATOM_PCIE_HIP));
-    const std::string name = "HD_VEXPE2_HIP_TOP_LANE_MASK";
-    expect_locking(lock, astr_get_cga_enum_data_enum_by_string(name), 1, 3, name);
+TEST(BcmParamLock, GuardsATypedAtom) {
+    using namespace KZ_LUTRAM;
+    const auto atom = CDB_ATOM_FACTORY::create_node(BCM_TYPE);
+    VRL_BCM_PARAM_LOCK lock(atom.get());
+    EXPECT_STOPS(lock.get_value(DEPTH), "cga_status");
+    EXPECT_STOPS(lock.set_if_unlocked(DEPTH, 2), "cga_status");
     EXPECT_STOPS(lock.set_and_lock(CGA_ENUM_DATA_INVALID, 0), "cga_status");
+
+    expect_lock_contract(lock, of_ale(BLE0_REGCLR, 0), of_ale(BLE0_REGCLR, 1), CLR1, CLR0,
+                         "KZ_LUTRAM_ALE0_BLE0_REGCLR: previous_setting=CLR1, conflicting_setting=CLR0");
 }
 
-TEST(BcmParamLock, OnAGenericAtomKeepsTheFirstLockedValue) {
-    const auto atom = CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_hd_vexpe2_hip_top"));
+TEST(BcmParamLock, GuardsAGenericAtom) {
+    const auto atom = CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_la_mlab"));
+    const DYN_ENUM clear("CGA_ENUM_DATA_ENUM::XALE0__XREG_BLE0__REGCLR");
+    const DYN_ENUM clr0("CDB_REGCLR_ENUM::CLR0");
     VRL_STRING_BCM_PARAM_LOCK lock(atom.get());
-    expect_locking(lock, DYN_ENUM("CGA_ENUM_DATA_ENUM::LANE_MASK"), DYN_ENUM("CDB_LANE_MASK_ENUM::X1"),
-                   DYN_ENUM("CDB_LANE_MASK_ENUM::X8"), "LANE_MASK");
-    EXPECT_STOPS(lock.set_and_lock({}, {}), "found_parameter");
+    EXPECT_STOPS(lock.get_value(DYN_ENUM()), "found_parameter");
+    EXPECT_STOPS(lock.set_if_unlocked(DYN_ENUM(), clr0), "found_parameter");
+    EXPECT_STOPS(lock.set_and_lock(clear, DYN_ENUM("CDB_REGCLK_ENUM::NCLK_0")), "found_parameter");
+    EXPECT_FALSE(lock.is_locked(clear));
+
+    expect_lock_contract(lock, clear, DYN_ENUM("CGA_ENUM_DATA_ENUM::XALE1__XREG_BLE0__REGCLR"),
+                         DYN_ENUM("CDB_REGCLR_ENUM::CLR1"), clr0,
+                         "XALE0__XREG_BLE0__REGCLR: previous_setting=CLR1, conflicting_setting=CLR0");
 }
 
 }  // namespace
