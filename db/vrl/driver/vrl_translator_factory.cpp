@@ -4,6 +4,8 @@
 #include <bitset>
 
 #include "db/vrl/dpa/vrl_translator_kz_dpa.h"
+#include "db/vrl/dsp/vrl_translator_jw_dsp.h"
+#include "db/vrl/dsp/vrl_translator_kz_dsp.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
@@ -145,8 +147,8 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return std::make_unique<VRL_TRANSLATOR_KZ_LUTRAM>();
         case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return std::make_unique<VRL_TRANSLATOR_JW_LUTRAM>();
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return std::make_unique<VRL_TRANSLATOR_KZ_DSP>();
+        case VRL_TRANSLATOR_FACTORY_JW_DSP: return std::make_unique<VRL_TRANSLATOR_JW_DSP>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
         case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
