@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 
+#include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 
 namespace {
@@ -141,7 +142,7 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_M20K: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_M10K: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return std::make_unique<VRL_TRANSLATOR_JW_IOREGDQS>();
 
         case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
         case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
