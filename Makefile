@@ -2,11 +2,12 @@
 JOBS ?= $(shell nproc)
 SETUP ?= yes
 BENCHMARKS ?= .
+FUZZ_SECONDS ?= 600
 DESIGN ?= $(sort $(wildcard examples/*.json))
-SOURCES := $(shell find h platform db shell tests bench -name '*.h' -o -name '*.cpp')
+SOURCES := $(shell find h platform db shell tests bench fuzz -name '*.h' -o -name '*.cpp')
 export JOBS
 
-.PHONY: run test lint format bench setup
+.PHONY: run test lint format bench fuzz setup
 MAKEFLAGS += --no-print-directory
 
 run: setup build/release/build.ninja
@@ -39,6 +40,10 @@ bench: setup build/release/build.ninja
 	    output=$$(build/release/bin/vantrel_bench --benchmark_filter="^$$name$$" 2>&1) || { echo "$$output"; exit 1; }; \
 	    echo "$$output" | tail -n 1; \
 	done
+
+fuzz: setup build/fuzz/build.ninja
+	@cmake --build build/fuzz -j $(JOBS) --target vantrel_sh fuzz/all
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 setup:
 	@[ "$(SETUP)" = no ] || scripts/install_packages.sh

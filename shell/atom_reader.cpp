@@ -59,23 +59,9 @@ std::vector<CDB_RE_TYPE> read_route(const JSON_VALUE& json) {
     return route;
 }
 
-NUV_BOOL_VECTOR read_bits(const CGA_ATTRIBUTE& attribute, const JSON_VALUE& json) {
-    const std::string& text = json.as_string();
-    if (text.find_first_not_of("01") != std::string::npos) {
-        json.fail("expected only the characters 0 and 1");
-    }
-    const int64_t least = attribute.get_least();
-    const int64_t greatest = attribute.get_greatest();
-    if (std::ssize(text) < least || std::ssize(text) > greatest) {
-        const std::string width = least == greatest ? fmt::to_string(least) : fmt::format("{} to {}", least, greatest);
-        json.fail(fmt::format("expected {} bits, not {}", width, text.size()));
-    }
-    return NUV_BOOL_VECTOR(text);
-}
-
 CGA_VALUE read_value(const CGA_ATTRIBUTE& attribute, const JSON_VALUE& json) {
     switch (attribute.get_key().kind) {
-        case CGA_KIND_BITVEC: return read_bits(attribute, json);
+        case CGA_KIND_BITVEC: return json.as_bits(attribute.get_least(), attribute.get_greatest());
         case CGA_KIND_BOOL: return json.as_bool();
         default:
             return attribute.get_named_values().empty() ? json.as_int64(attribute.get_least(), attribute.get_greatest())

@@ -36,6 +36,18 @@ const std::string& JSON_VALUE::as_string() const {
     return m_text;
 }
 
+NUV_BOOL_VECTOR JSON_VALUE::as_bits(int64_t least, int64_t greatest) const {
+    const std::string& text = as_string();
+    if (text.find_first_not_of("01") != std::string::npos) {
+        fail("expected only the characters 0 and 1");
+    }
+    if (std::ssize(text) < least || std::ssize(text) > greatest) {
+        const std::string width = least == greatest ? fmt::to_string(least) : fmt::format("{} to {}", least, greatest);
+        fail(fmt::format("expected {} bits, not {}", width, text.size()));
+    }
+    return NUV_BOOL_VECTOR(text);
+}
+
 const JSON_VALUE& JSON_VALUE::at(std::string_view key) const {
     const JSON_VALUE* member = find(key);
     if (!member) {

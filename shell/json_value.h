@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "h/nuv_bool_vector_sys.h"
 #include "platform/catalog/catalog_names.h"
 
 template <typename T>
@@ -32,6 +33,8 @@ public:
     int64_t as_int64(int64_t least, int64_t greatest) const;
     int as_int(int least, int greatest) const { return static_cast<int>(as_int64(least, greatest)); }
     const std::string& as_string() const;
+    // A text of 0 and 1, highest bit first, of `least` to `greatest` bits.
+    NUV_BOOL_VECTOR as_bits(int64_t least, int64_t greatest) const;
 
     // A number of the catalogue, given as itself or by name.
     template <typename ENUM>

@@ -1,16 +1,12 @@
 // vantrel_sh: a Tcl shell that offers the translator's package and stands in for the compiler around it.
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/tcl/ztcl.h"
 #include "shell/shell_commands.h"
 
 namespace {
-
-enum EXIT_STATUS { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_INTERNAL_ERROR = 2 };
 
 constexpr const char* HELP = R"(Usage: vantrel_sh [SCRIPT [ARG...]]
 
@@ -49,23 +45,6 @@ constexpr const char* READ_LOOP = R"(
         }
     }})";
 
-void flush_tcl_output() {
-    if (Tcl_Channel output = Tcl_GetStdChannel(TCL_STDOUT)) {
-        Tcl_Flush(output);
-    }
-}
-
-// Leaves at once: no script may catch this and go on, and no destructor may write a half-built netlist out.
-[[noreturn]] void exit_on_internal_error(const MSG_INTERNAL_ERROR& error) {
-    flush_tcl_output();
-    std::fprintf(stderr, "%s\n", error.what());
-    if (const std::string block = SHELL_SESSION::get().get_current_block_name(); !block.empty()) {
-        std::fprintf(stderr, "Last block looked up: %s\n", block.c_str());
-    }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_INTERNAL_ERROR);
-}
-
 Tcl_Obj* to_tcl_string(const char* native) {
     Tcl_DString utf;
     Tcl_Obj* text = Tcl_NewStringObj(Tcl_ExternalToUtfDString(nullptr, native, -1, &utf), -1);
@@ -103,12 +82,10 @@ int main(int argc, char** argv) {
     int code = Tcl_Init(interp);
     if (code == TCL_OK) {
         SHELL_SESSION::get().install(interp);
-        ztcl_set_internal_error_handler(exit_on_internal_error);
         code = run_script(interp, argc, argv);
     }
     if (code != TCL_OK) {
-        flush_tcl_output();
-        std::fprintf(stderr, "Error: %s\n", Tcl_GetStringResult(interp));
+        print_error(std::string("Error: ") + Tcl_GetStringResult(interp));
     }
     Tcl_Exit(code == TCL_OK ? EXIT_DONE : EXIT_FAILED);
 }

@@ -1,5 +1,8 @@
 #include "shell/shell_commands.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "platform/project/chip_file.h"
@@ -86,7 +89,24 @@ int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** ar
     return command.run(interp, argv + 1);
 }
 
+// Leaves at once: no script may catch this and go on, and no destructor may write a half-built netlist out.
+[[noreturn]] void exit_on_internal_error(const MSG_INTERNAL_ERROR& error) {
+    print_error(error.what());
+    if (const std::string block = SHELL_SESSION::get().get_current_block_name(); !block.empty()) {
+        print_error("Last block looked up: " + block);
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_INTERNAL_ERROR);
+}
+
 }  // namespace
+
+void print_error(const std::string& line) {
+    if (Tcl_Channel output = Tcl_GetStdChannel(TCL_STDOUT)) {
+        Tcl_Flush(output);
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 SHELL_SESSION& SHELL_SESSION::get() {
     static SHELL_SESSION session;
@@ -99,6 +119,7 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
         return ZTCL_CALLBACK{handle, command.name, const_cast<COMMAND*>(&command)};
     });
     ztcl_set_interpreter(interp);
+    ztcl_set_internal_error_handler(exit_on_internal_error);
     ztcl_begin_package_setup("");
     ztcl_register_callbacks(callbacks);
     ztcl_end_package_setup();

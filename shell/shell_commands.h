@@ -8,12 +8,18 @@
 
 #include "platform/project/design.h"
 
+enum EXIT_STATUS { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_INTERNAL_ERROR = 2 };
+
+// One line on standard error, after whatever the script has printed.
+void print_error(const std::string& line);
+
 // There is one for a process, and it outlives the interpreter.
 class SHELL_SESSION {
 public:
     static SHELL_SESSION& get();
 
-    // Creates the commands, and tells `package require` where ::vandor::vrl is.
+    // Creates the commands, and tells `package require` where ::vandor::vrl is. From then on an internal error ends
+    // the process.
     void install(Tcl_Interp* interp);
 
     // Refuses a design of another family than the first: the factory reads the family only once.

@@ -12,6 +12,7 @@ public:
     static inline const BCM_SYMBOL CUSTOM{"CUSTOM"};  // takes a symbol
     static inline const BCM_SYMBOL DIRECT{"DIRECT"};  // takes bits
 
+    DBCM_ATTRIBUTE() = default;
     DBCM_ATTRIBUTE(BCM_SYMBOL name, BCM_SYMBOL type) : m_name(name), m_type(type) {}
 
     BCM_SYMBOL get_name() const { return m_name; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/catalog/blocks/lab_catalog.h"
 #include "platform/netlist/cdb_atom_generic.h"
 
 namespace {
@@ -96,6 +97,13 @@ const CGA_VALUE* CDB_ATOM_NODE::find_value(CGA_KEY key) const {
         return &m_values[at->position];
     }
     return attribute->get_default() ? &*attribute->get_default() : nullptr;
+}
+
+uint64_t CDB_ATOM_NODE::get_lut_mask() const {
+    const CGA_VALUE* mask = find_value(CGA_BITVEC_LCELL_LUT_MASK);
+    PLATFORM_CHECK(mask, "The atom is not a LUT");
+    const auto words = std::get<NUV_BOOL_VECTOR>(*mask).get_words();
+    return uint64_t{words[1]} << NUV_BOOL_VECTOR::WORD_BITS | words[0];
 }
 
 std::vector<CGA_SETTING> CDB_ATOM_NODE::get_settings(CDB_SETTINGS which) const {

@@ -72,6 +72,8 @@ public:
     // The level, true for VCC, against which a constant on this port counts as not inverted. It is VCC on every port
     // of every primitive so far.
     bool get_reference_level(DB_INPUT_PORT_TYPE /*port*/) const { return true; }
+    // The level at which a tied enable has no effect. It too is VCC on every port so far.
+    bool get_idle_level(DB_INPUT_PORT_TYPE /*port*/) const { return true; }
 
     // The terminal, made if need be; null when the primitive has no such bit.
     CDB_ATOM_ITERM* get_or_add_input_term(DB_INPUT_PORT_TYPE port, int bus);
@@ -93,6 +95,8 @@ public:
 
     // The value written, else the default, else null.
     const CGA_VALUE* find_value(CGA_KEY key) const;
+    // The truth table of a logical LUT.
+    uint64_t get_lut_mask() const;
 
 private:
     friend class CDB_RE_NETLIST;

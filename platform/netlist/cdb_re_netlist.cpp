@@ -1,8 +1,13 @@
 #include "platform/netlist/cdb_re_netlist.h"
 
 CDB_RE_NODE* CDB_RE_NETLIST::add_element(CDB_RE_TYPE type, int global_id) {
-    CDB_RE_NODE* node = &m_nodes.emplace_back(type, global_id);
+    CDB_RE_NODE* node = add_source(type, global_id);
     add_object(node, &CDB_RE_NODE::m_iterms);
+    return node;
+}
+
+CDB_RE_NODE* CDB_RE_NETLIST::add_source(CDB_RE_TYPE type, int global_id) {
+    CDB_RE_NODE* node = &m_nodes.emplace_back(type, global_id);
     add_object(node, &CDB_RE_NODE::m_oterms);
     return node;
 }
@@ -64,8 +69,8 @@ bool CDB_RE_NETLIST::feeds(const CDB_RE_NODE* from, const CDB_RE_NODE* to) {
         if (to == from) {
             return true;
         }
-        const CDB_RE_OBJECT* driver = to->get_single_iterm()->get_driver();
-        to = driver ? driver->get_node() : nullptr;
+        const CDB_RE_OBJECT* input = to->get_single_iterm();
+        to = input && input->get_driver() ? input->get_driver()->get_node() : nullptr;
     }
     return false;
 }

@@ -35,6 +35,8 @@ public:
     int get_global_id() const { return m_global_id; }
     // Where a route begins or ends at an atom.
     bool is_atom_end() const { return m_is_atom_end; }
+    // Where a walk downstream ends: a signal does not pass through an atom.
+    bool is_fanout_end() const { return m_is_atom_end; }
     // Null unless the element has exactly one.
     CDB_RE_OBJECT* get_single_iterm() const { return m_iterms.size() == 1 ? m_iterms.front() : nullptr; }
     CDB_RE_OBJECT* get_single_oterm() const { return m_oterms.size() == 1 ? m_oterms.front() : nullptr; }
@@ -53,6 +55,8 @@ class CDB_RE_NETLIST {
 public:
     // A wire or multiplexer, with one input and one output.
     CDB_RE_NODE* add_element(CDB_RE_TYPE type, int global_id = DEV_ILLEGAL_GLOBAL_ID);
+    // An element that makes its signal itself, and so has no input.
+    CDB_RE_NODE* add_source(CDB_RE_TYPE type, int global_id = DEV_ILLEGAL_GLOBAL_ID);
     // Gives the atom its own node. It must come before the atom's terminals are routed.
     CDB_RE_NODE* add_routing_element(CDB_ATOM_NODE& atom, CDB_RE_TYPE type);
 

@@ -21,7 +21,7 @@ void fio_write(std::FILE* file, std::string_view text);
 std::string fio_read_file(const std::string& path);
 
 // A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
-// Every failure throws MSG_USER_ERROR.
+// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR.
 class FIO_ATOMIC_FILE {
 public:
     explicit FIO_ATOMIC_FILE(std::string path);
@@ -35,7 +35,8 @@ public:
 private:
     void check(bool succeeded) const;
 
-    std::string m_path;
+    std::string m_path;  // as the user gave it, for errors
+    std::string m_final_path;
     std::string m_temporary_path;
     FIO_FILE m_file;
     bool m_committed = false;

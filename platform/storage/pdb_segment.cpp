@@ -32,10 +32,10 @@ uint32_t PDB_SEGMENT::transfer_count(size_t size, size_t least_bytes) {
     PDB_CHECK(size <= UINT_MAX, "stsize <= UINT_MAX");
     auto count = static_cast<uint32_t>(size);
     transfer(count);
-    PDB_CHECK(count < PDB_MAX_COLLECTION_SIZE, "size < PDB_MAX_COLLECTION_SIZE");
     if (m_is_reading && count * least_bytes > m_input.size()) {
         reject(fmt::format("a count of {} is more than the data holds", count));
     }
+    PDB_CHECK(count < PDB_MAX_COLLECTION_SIZE, "size < PDB_MAX_COLLECTION_SIZE");
     return count;
 }
 

@@ -22,16 +22,29 @@ void forget_interpreter(ClientData /*unused*/, Tcl_Interp* interp) {
     }
 }
 
-int run_handler(const ZTCL_CALLBACK& callback, Tcl_Interp* interp, int argc, const char** argv) noexcept {
+// Lets only our own two errors out. What a library throws, as a failed at() does, is a broken invariant too.
+int call_handler(const ZTCL_CALLBACK& callback, Tcl_Interp* interp, int argc, const char** argv) {
     try {
         return callback.handler(callback.client_data, interp, argc, argv);
+    } catch (const MSG_INTERNAL_ERROR&) {
+        throw;
+    } catch (const MSG_USER_ERROR&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw MSG_USER_ERROR("out of memory");
+    } catch (const std::exception& error) {
+        MSG_INTERNAL_ERROR::report(error.what(), "PLATFORM", __FILE__, __LINE__);
+    }
+}
+
+int run_handler(const ZTCL_CALLBACK& callback, Tcl_Interp* interp, int argc, const char** argv) noexcept {
+    try {
+        return call_handler(callback, interp, argc, argv);
     } catch (const MSG_INTERNAL_ERROR& error) {
         if (s_internal_error_handler) {
             s_internal_error_handler(error);
         }
         ztcl_error_msg("%s", error.what());
-    } catch (const std::bad_alloc&) {
-        ztcl_error_msg("out of memory");
     } catch (const MSG_USER_ERROR& error) {
         ztcl_error_msg("%s", error.what());
     }

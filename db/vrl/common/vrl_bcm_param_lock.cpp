@@ -13,6 +13,13 @@ namespace {
 
 }  // namespace
 
+void VRL_LOCKED_IDS::insert(int id) {
+    if (id >= std::ssize(m_bits)) {
+        m_bits.resize(id + 1);
+    }
+    m_bits[id] = true;
+}
+
 VRL_BCM_PARAM_LOCK::VRL_BCM_PARAM_LOCK(CDB_ATOM_NODE* atom) : m_atom(atom) {
     if (!m_cga_interface) {
         m_cga_interface = cga_current_interface();
@@ -32,8 +39,10 @@ void VRL_BCM_PARAM_LOCK::set_if_unlocked(CGA_ENUM_DATA_ENUM attribute, int value
 }
 
 void VRL_BCM_PARAM_LOCK::set_and_lock(CGA_ENUM_DATA_ENUM attribute, int value) {
-    set_if_unlocked(attribute, value);
-    if (!m_locked.insert(attribute).second && get_value(attribute) != value) {
+    if (!m_locked.contains(attribute)) {
+        set_if_unlocked(attribute, value);
+        m_locked.insert(attribute);
+    } else if (get_value(attribute) != value) {
         report_conflict(attribute, value);
     }
 }
@@ -59,8 +68,10 @@ void VRL_STRING_BCM_PARAM_LOCK::set_if_unlocked(DYN_ENUM parameter, DYN_ENUM val
 }
 
 void VRL_STRING_BCM_PARAM_LOCK::set_and_lock(DYN_ENUM parameter, DYN_ENUM value) {
-    set_if_unlocked(parameter, value);
-    if (!m_locked.insert(parameter).second && get_value(parameter) != value) {
+    if (!is_locked(parameter)) {
+        set_if_unlocked(parameter, value);
+        m_locked.insert(parameter.get_value());
+    } else if (get_value(parameter) != value) {
         report_conflict(parameter, value);
     }
 }

@@ -4,7 +4,16 @@
 #include <bitset>
 
 #include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
+#include "db/vrl/dpa/vrl_translator_kz_dpa.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
+#include "db/vrl/lab/vrl_translator_jw_lab.h"
+#include "db/vrl/lab/vrl_translator_kz_lab.h"
+#include "db/vrl/lutram/vrl_translator_jw_lutram.h"
+#include "db/vrl/lutram/vrl_translator_kz_lutram.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
+#include "db/vrl/ram/vrl_translator_jw_m10k.h"
+#include "db/vrl/ram/vrl_translator_kz_m20k.h"
 
 namespace {
 
@@ -130,26 +139,26 @@ CLASS VRL_TRANSLATOR_FACTORY::select_class(const VRL_ATOM_CONTENT* content, cons
 
 std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS translator_class) {
     switch (translator_class) {
-        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LAB: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LAB: return std::make_unique<VRL_TRANSLATOR_KZ_LAB>();
+        case VRL_TRANSLATOR_FACTORY_JW_LAB: return std::make_unique<VRL_TRANSLATOR_JW_LAB>();
 
-        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return std::make_unique<VRL_TRANSLATOR_KZ_LUTRAM>();
+        case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return std::make_unique<VRL_TRANSLATOR_JW_LUTRAM>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
         case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_M10K: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
+        case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return std::make_unique<VRL_TRANSLATOR_JW_IOREGDQS>();
 
         case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
         case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_IR_FIFO_USERDES: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DPA: return std::make_unique<VRL_TRANSLATOR_KZ_DPA>();
+        case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return std::make_unique<VRL_TRANSLATOR_JW_VFIFO>();
+        case VRL_TRANSLATOR_FACTORY_JW_IR_FIFO_USERDES: return std::make_unique<VRL_TRANSLATOR_JW_IR_FIFO_USERDES>();
         case VRL_TRANSLATOR_FACTORY_JW_VEXPE2_HIP: return std::make_unique<VRL_TRANSLATOR_JW_VEXPE2_HIP>();
 
         case VRL_TRANSLATOR_FACTORY_NO_CLASS_FOUND: return nullptr;

@@ -1,0 +1,11 @@
+// A VFIFO of the JW I/O periphery on its own, outside a DQS group. The factory can make this translator, but no rule
+// selects it.
+#pragma once
+
+#include "db/vrl/common/vrl_translator.h"
+
+class VRL_TRANSLATOR_JW_VFIFO : public VRL_TRANSLATOR {
+public:
+    // The configuration is not used.
+    VRL_BCM_CONTENT* convert(VRL_ATOM_CONTENT* atom_content, VRL_CONFIG* config) override;
+};

@@ -1,0 +1,33 @@
+// The design reader, and the driver on whatever it lets through.
+#include <algorithm>
+
+#include "fuzz/design_mutator.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/runtime/cfg.h"
+#include "platform/runtime/msg.h"
+#include "shell/design_reader.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
+    const auto mutated = seed % 4 == 0 ? std::nullopt : mutate_design(as_text(data, size), seed);
+    if (!mutated || mutated->size() > max_size) {
+        return LLVMFuzzerMutate(data, size, max_size);
+    }
+    std::ranges::copy(*mutated, data);
+    return mutated->size();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The length picks the rarer paths, so that a run can be repeated from its input alone.
+    cfg_set("vrl2_use_auto_translator_flow", size % 8 == 0);
+    msg_set_debug_level(size % 8 == 1 ? 2 : 0);
+    run_tolerating_errors([&] {
+        const std::unique_ptr<DESIGN> design = read_design(as_text(data, size));
+        if (design->get_family() == get_fuzzed_family()) {
+            design->open();
+            translate(*design, true);
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,22 @@
+// What the harnesses share. An input may end in a result, a clear error or a named internal error, and in nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/project/design.h"
+
+inline std::string_view as_text(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// Lets only the two kinds of error pass in silence.
+void run_tolerating_errors(const std::function<void()>& action);
+
+// The factory serves one family per process: the one that VANTREL_FUZZ_FAMILY names, or else jowellv.
+DEV_FAMILY_ENUM get_fuzzed_family();
+
+// Runs the driver on the open design, and makes the result's text.
+void translate(DESIGN& design, bool regenerate);

@@ -1,0 +1,141 @@
+// The named numbers of the block RAMs: the logical RAM of every family, the JW M10K and the KZ M20K.
+#pragma once
+
+#include "platform/catalog/db_enums.h"
+
+inline constexpr CDB_ATOM_TYPE CDB_ATOM_RAM{274};
+inline constexpr CDB_ATOM_TYPE CDB_ATOM_JW_M10K{477};
+inline constexpr CDB_ATOM_TYPE CDB_ATOM_KZ_M20K{668};
+
+// A port of a logical RAM, or the port and side of the same letter of a block.
+enum CDB_RAM_PORT_ENUM : int { CDB_RAM_PORT_NONE = -1, CDB_RAM_PORT_A = 0, CDB_RAM_PORT_B = 1 };
+inline constexpr CDB_RAM_PORT_ENUM CDB_RAM_PORTS[] = {CDB_RAM_PORT_A, CDB_RAM_PORT_B};
+
+// The modes of a RAM, and what else can be true of it.
+enum CDB_RAM_FLAG_ENUM : int {
+    CDB_RAM_INVALID_FLAG = -1,
+    CDB_RAM_READ_ONLY = 1,
+    CDB_RAM_HAS_CONTENT = 2,
+    CDB_RAM_SIMPLE_DUAL_PORT = 3,
+    CDB_RAM_SINGLE_PORT = 4,
+    CDB_RAM_OUTPUT_REGISTERED = 9,
+    CDB_RAM_TRUE_DUAL_PORT = 29,
+    CDB_RAM_PACKED = 31,  // it has one port and one half of a block
+    CDB_RAM_ECC = 80,
+};
+
+// What a port reads while it is written.
+enum CDB_RAM_WRITE_MODE_ENUM : int {
+    CDB_RAM_NO_WRITE_MODE = 0,
+    CDB_RAM_WRITE_THROUGH = 77,
+    CDB_RAM_WRITE_DONT_CARE = 78,
+    CDB_RAM_READ_BEFORE_WRITE = 79,
+};
+
+// The self-test and the ECC pipeline stage count backwards.
+enum CDB_RAM_FEATURE_ENUM : int { CDB_RAM_FEATURE_ON = 0, CDB_RAM_FEATURE_OFF = 1 };
+
+// A number that each of the two ports has one of.
+template <typename ID>
+struct CDB_RAM_PER_PORT {
+    constexpr CDB_RAM_PER_PORT(int a, int b) : a(ID{a}), b(ID{b}) {}
+
+    constexpr ID operator[](CDB_RAM_PORT_ENUM port) const { return port == CDB_RAM_PORT_A ? a : b; }
+    constexpr bool operator==(const CDB_RAM_PER_PORT&) const = default;
+
+    ID a;
+    ID b;
+};
+using CDB_RAM_INPUT_PAIR = CDB_RAM_PER_PORT<DB_INPUT_PORT_TYPE>;
+using CDB_RAM_ENUM_PAIR = CDB_RAM_PER_PORT<CGA_ENUM_DATA_ENUM>;
+
+// The ports of the logical RAM, beside the shared clocks, clock enables and clears.
+inline constexpr CDB_RAM_INPUT_PAIR DB_RAM_DATA_IN{81, 93};
+inline constexpr CDB_RAM_INPUT_PAIR DB_RAM_WRITE_ENABLE{88, 100};
+inline constexpr CDB_RAM_INPUT_PAIR DB_RAM_READ_ENABLE{89, 101};
+inline constexpr CDB_RAM_INPUT_PAIR DB_RAM_ADDRESS{107, 108};
+inline constexpr CDB_RAM_PER_PORT<DB_OUTPUT_PORT_TYPE> DB_RAM_DATA_OUT{41, 42};
+
+// The attributes of the logical RAM. CUT_RAM_UTIL reads them.
+inline constexpr CGA_ENUM_DATA_ENUM CGA_RAM_MODE{8800};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_RAM_PHYSICAL_PORT{8801};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_RAM_CONTENT_VIEW{8802};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_RAM_BIST{8803};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_RAM_ECC_PIPELINE_STAGE{8804};
+inline constexpr CGA_BOOL_DATA_ENUM CGA_RAM_PACKED{8805};
+inline constexpr CGA_BOOL_DATA_ENUM CGA_RAM_ECC{8806};
+inline constexpr CGA_BITVEC_DATA_ENUM CGA_RAM_CONTENT{8807};
+inline constexpr CDB_RAM_PER_PORT<CGA_UINT_DATA_ENUM> CGA_RAM_DATA_WIDTH{8810, 8840};
+inline constexpr CDB_RAM_PER_PORT<CGA_UINT_DATA_ENUM> CGA_RAM_DATA_WIDTH_MODE{8811, 8841};
+inline constexpr CDB_RAM_PER_PORT<CGA_UINT_DATA_ENUM> CGA_RAM_LOGICAL_WIDTH{8812, 8842};
+inline constexpr CDB_RAM_PER_PORT<CGA_UINT_DATA_ENUM> CGA_RAM_ADDRESS_WIDTH{8813, 8843};
+inline constexpr CDB_RAM_PER_PORT<CGA_BOOL_DATA_ENUM> CGA_RAM_OUTPUT_REGISTERED{8814, 8844};
+inline constexpr CDB_RAM_PER_PORT<CGA_BOOL_DATA_ENUM> CGA_RAM_FLOW_THROUGH{8815, 8845};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_WRITE_MODE{8816, 8846};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_CLOCK{8817, 8847};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_ADDRESS_CLOCK{8818, 8848};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_DATA_IN_CLOCK{8819, 8849};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_READ_ENABLE_CLOCK{8820, 8850};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_WRITE_ENABLE_CLOCK{8821, 8851};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_OUTPUT_CLOCK{8822, 8852};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_INPUT_CLOCK_ENABLE{8823, 8853};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_CORE_CLOCK_ENABLE{8824, 8854};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_OUTPUT_CLOCK_ENABLE{8825, 8855};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_ADDRESS_CLEAR{8826, 8856};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_RAM_OUTPUT_CLEAR{8827, 8857};
+
+// The attributes of the M10K.
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M10K_RESERVED{3426};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M10K_RAM_MODE{3429};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M10K_PACKED{3430};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_DATA_WIDTH{3431, 3446};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_FLOW_THROUGH{3432, 3447};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_WRITE_MODE{3433, 3448};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_OUTPUT_CLEAR{3434, 3449};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_ADDRESS_CLEAR{3435, 3450};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_OUTPUT_REGISTER{3436, 3451};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M10K_BIST{3462};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_RE_SELECT{3463, 3482};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_WE_SELECT{3464, 3483};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CLEAR_SELECT{3465, 3484};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CLK_SELECT{3466, 3485};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CE0_SELECT{3467, 3486};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CE1_SELECT{3468, 3487};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CORE_CLOCK_ENABLE{3469, 3488};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_INPUT_CLOCK_ENABLE{3470, 3489};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_OUTPUT_CLOCK_ENABLE{3471, 3490};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_ADDRESS_CLEAR_SIDE{3472, 3491};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_OUTPUT_CLEAR_SIDE{3473, 3492};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_CORE_CLOCK_SIDE{3474, 3493};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_INPUT_CLOCK_SIDE{3475, 3494};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_DATA_IN_CLOCK_SIDE{3476, 3495};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M10K_OUTPUT_CLOCK_SIDE{3477, 3496};
+
+// The memory of the M10K, its ERAM: one bit-vector attribute for each row.
+inline constexpr CGA_BITVEC_DATA_ENUM CGA_M10K_FIRST_ERAM_ROW{958};
+inline constexpr int M10K_ERAM_ROWS = 256;
+inline constexpr int M10K_ERAM_ROW_WIDTH = 40;
+inline constexpr int M10K_ERAM_BITS = M10K_ERAM_ROWS * M10K_ERAM_ROW_WIDTH;
+
+// The attributes of the M20K.
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M20K_ECC_MODE{11439};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_ECC{11440, 11460};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M20K_RAM_MODE{11441};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M20K_PACKED{11442};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_DATA_WIDTH{11443, 11461};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_FLOW_THROUGH{11444, 11462};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_WRITE_MODE{11445, 11463};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_OUTPUT_CLEAR{11446, 11464};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_ADDRESS_CLEAR{11447, 11465};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_OUTPUT_REGISTER{11448, 11466};
+inline constexpr CGA_ENUM_DATA_ENUM CGA_M20K_BIST{11480};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_GLOBAL_CLEAR{11485, 11494};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_CORE_CLOCK_ENABLE{11489, 11498};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_INPUT_CLOCK_ENABLE{11490, 11499};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_OUTPUT_CLOCK_ENABLE{11491, 11500};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_ADDRESS_CLEAR_SELECT{11501, 11507};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_OUTPUT_CLEAR_SELECT{11502, 11508};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_CORE_CLOCK_SELECT{11503, 11509};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_INPUT_CLOCK_SELECT{11504, 11510};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_DATA_IN_CLOCK_SELECT{11505, 11511};
+inline constexpr CDB_RAM_ENUM_PAIR CGA_M20K_OUTPUT_CLOCK_SELECT{11506, 11512};

@@ -1,0 +1,97 @@
+// The slices and the initial content of a LUTRAM block. What the translator would silently get wrong is refused here.
+#include <bitset>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "platform/catalog/catalog.h"
+#include "platform/config/vrl_config_kz_lutram.h"
+#include "shell/block_reader.h"
+
+namespace {
+
+using PORT_INFO = VRL_CFG_KZ_LUTRAM_SLICE_PORT_INFO;
+
+void check_depth(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
+    const int64_t widest = dev_is_kz_family(family) ? LUTRAM_64_DEEP_ADDRESS_WIDTH : LUTRAM_32_DEEP_ADDRESS_WIDTH;
+    const int64_t width = std::get<int64_t>(*atom.find_value(CGA_LUTRAM_ADDRESS_WIDTH));
+    if (width > widest) {
+        slice.fail(fmt::format("atom {} has an address of {} bits; this family's LUTRAM takes at most {}",
+                               atom.get_id(), width, widest));
+    }
+}
+
+void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
+    const JSON_VALUE* lines = slice.find("lines");
+    for (const DB_INPUT_PORT_TYPE port : LUTRAM_CONTROL_PORTS) {
+        const std::string_view name = CATALOG::get().input_ports.get_name(port);
+        const CDB_ATOM_ITERM* iterm = atom.get_input_term_by_type(port, 0);
+        if (const JSON_VALUE* line = lines ? lines->find(name) : nullptr) {
+            info.set_input_port(port, line->as_choice(LCB_PORT_NAMES));
+        } else if (iterm && iterm->get_source()) {
+            slice.fail(
+                fmt::format("a signal drives \"{}\" of atom {}, so \"lines\" must give its line", name, atom.get_id()));
+        }
+    }
+}
+
+void read_outputs(PORT_INFO& info, const JSON_VALUE& outputs) {
+    int count = 0;
+    for (const JSON_VALUE& output : outputs.elements(PORT_INFO::OUTPUT_COUNT)) {
+        info.set_data_output_port(count++, output.as_choice(LE_OUTPUT_NAMES));
+    }
+    if (count == 0) {
+        outputs.fail("a slice needs an output");
+    }
+}
+
+void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
+    const JSON_VALUE& slices = source.json.at("slices");
+    std::unordered_set<const CDB_ATOM_NODE*> placed;
+    for (const JSON_VALUE& json : slices.elements()) {
+        const int slice = json.at("slice").as_int(0, LUTRAM_SLICE_COUNT - 1);
+        if (config.get_atom_from_config(slice)) {
+            json.fail(fmt::format("slice {} is given twice", slice));
+        }
+        CDB_ATOM_NODE* atom = source.find_atom(json.at("atom"));
+        if (!placed.insert(atom).second) {
+            json.fail(fmt::format("atom {} is in another slice already", atom->get_id()));
+        }
+        check_depth(*atom, json, source.design.get_family());
+
+        PORT_INFO info;
+        read_lines(info, *atom, json);
+        read_outputs(info, json.at("outputs"));
+        config.set_slice(slice, atom, info);
+    }
+    for (const CDB_ATOM_NODE* atom : source.block.atoms) {
+        if (!placed.contains(atom)) {
+            slices.fail(fmt::format("atom {} is in no slice", atom->get_id()));
+        }
+    }
+}
+
+void read_lut_masks(VRL_CONFIG_KZ_LUTRAM& config, const JSON_VALUE& block) {
+    std::bitset<LAB_NUM_ALES> given;
+    for (const JSON_VALUE& json : block.get_elements("lut_masks")) {
+        const int ale = json.at("ale").as_int(0, LAB_NUM_ALES - 1);
+        if (given[ale]) {
+            json.fail(fmt::format("the mask of ALE {} is given twice", ale));
+        }
+        given.set(ale);
+        config.set_physical_lutmask(ale, json.at("bits").as_bits(LAB_LUT_MASK_BITS, LAB_LUT_MASK_BITS));
+    }
+}
+
+std::unique_ptr<VRL_CONFIG> read_lutram_block(const BLOCK_SOURCE& source) {
+    source.require_atom_count(1, LUTRAM_SLICE_COUNT);
+    auto config = std::make_unique<VRL_CONFIG_KZ_LUTRAM>(source.block);
+    read_slices(*config, source);
+    read_lut_masks(*config, source.json);
+    config->m_final_setting = source.json.get_bool("final_setting", false);
+    return config;
+}
+
+const BLOCK_KIND LUTRAM("lutram", {CDB_BASIC_LUTRAM}, read_lutram_block);
+
+}  // namespace

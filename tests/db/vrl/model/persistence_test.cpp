@@ -1,0 +1,129 @@
+#include "platform/project/chip_file.h"
+#include "platform/storage/pdb_transfer.h"
+#include "tests/designs/pcie_designs.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <typename T>
+std::string store(T&& object) {
+    PDB_SEGMENT segment;
+    pdb_transfer(segment, object);
+    return std::string(segment.get_output());
+}
+
+TEST(Persistence, RegistersItsClassesInOrder) {
+    std::vector<std::string> names;
+    for (const PDB_CLASS_INFO* info : PDB_CLASS_INFO::get_classes()) {
+        names.emplace_back(info->name);
+    }
+    EXPECT_THAT(names, ElementsAre("DB_PORT_ID", "VRL_PORT", "VRL_ATOM_CGA_ENUM_PAIR", "VRL_ATOM_CGA_STATUS",
+                                   "VRL_MAPPING_DATA", "VRL_ATOM_CONTENT", "VRL_BCM_CONTENT", "VRL_BCM_NETLIST"));
+    constexpr uint32_t P = 16777619;
+    EXPECT_EQ(DB_PORT_ID::pdb_class_info()->body_hash,
+              ((pdb_type_id_hash(0xc0b1a401, "DB_PORT_DIRECTION") ^ 2) * P ^ 2) * P);
+    EXPECT_TRUE(MEM_MANAGER::is_component_registered("VRL_BCM") && MEM_MANAGER::is_component_registered("VRL"));
+    EXPECT_STOPS(VRL_ATOM_CONTENT().is_auto_match_pdb_xfr(nullptr, nullptr),
+                 "Auto-generation of VRL_ATOM_CONTENT::is_auto_match_pdb_xfr is not enabled");
+}
+
+TEST(Persistence, StoresFieldsInOrderAndLittleEndian) {
+    EXPECT_EQ(store(VRL_PORT(0x0102, DB_GENERIC_IN, -1, "ab")),
+              "\x02\x01\0\0"s + "\x02\0\0\0"s + "\x24\x0d\0\0"s + "\xff\xff\xff\xff" + "\x02\0\0\0"s + "ab");
+    EXPECT_EQ(store(DB_PORT_ID()), "\x03\0\0\0\xff\xff\xff\xff"s);
+}
+
+TEST(Persistence, ATableComesBackWithItsChainsReversed) {
+    NUV_HASH<int, int> table;
+    table[0] = 1;
+    table[61] = 2;
+    const std::string bytes = store(table);
+    PDB_SEGMENT segment(bytes, nullptr);
+    pdb_transfer(segment, table);
+    EXPECT_THAT(table, ElementsAre(testing::Pair(0, 1), testing::Pair(61, 2)));
+
+    PDB_SEGMENT too_long("\xff\xff\xff\x3f", nullptr);
+    EXPECT_REFUSED(pdb_transfer(too_long, table), "a count of 1073741823 is more than the data holds");
+    EXPECT_STOPS(PDB_SEGMENT().transfer_count(0x3fffffff, 1), "size < PDB_MAX_COLLECTION_SIZE");
+}
+
+// Three blocks: the first with a mapping and a record of set attributes, the second a hole.
+class StoredChip : public testing::Test {
+protected:
+    StoredChip() {
+        std::mt19937 random(1);
+        for (int block = 0; block < 3; ++block) {
+            add_pcie_block(design, random);
+        }
+        design.postfit();
+        netlist()->detach_cdb_atom_node(design.get_atom_netlist().find_node(2), false);
+
+        VRL_BCM_CONTENT* content = netlist()->get_bcm(1);
+        const CDB_ATOM_NODE* atom = content->get_bcm_atom();
+        VRL_MAPPING_DATA* mapping = content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
+        mapping->set_logical_to_physical_mapping({1, DB_IPORT_CLK, 0}, VRL_PORT(atom->get_id(), DB_GENERIC_IN, 2, "c"));
+        mapping->set_logical_to_schematic_mapping({1, DB_IPORT_CLK, 0}, "top/\"clk\"");
+        vrl_mark_attribute_set_by_vrl(atom, &content->m_attribute_was_set_by_vrl,
+                                      CGA_ENUM_DATA_ENUM{DYN_ENUM("CGA_ENUM_DATA_ENUM::LANE_MASK").get_value()});
+    }
+
+    VRL_BCM_NETLIST* netlist() const { return design.get_chip().get_bcm_netlist(); }
+
+    DESIGN_BUILDER design{DEV_FAMILY_JOWELLV};
+};
+
+TEST_F(StoredChip, ComesBackWholeAndReadyToSynchronise) {
+    const std::string result = get_result_text(design);
+    EXPECT_THAT(result, HasSubstr(R"("physical": {"kind": "generic_input", "type": 3364, "bit": 2, "name": "c"})"));
+    EXPECT_THAT(result, HasSubstr(R"("name": "top/\"clk\"")"));
+    EXPECT_THAT(result, testing::ContainsRegex("\"set_by_vrl\": \\[\n *\"LANE_MASK\"\n"));
+    const unsigned physical_id = netlist()->get_bcm(3)->get_bcm_atom()->get_id();
+    const std::string payload = store(netlist());
+    design.get_chip().set_bcm_netlist(nullptr);
+
+    load_chip_payload(design, payload);
+    EXPECT_EQ(get_result_text(design), result);
+    EXPECT_EQ(netlist()->get_bcm(3)->get_bcm_atom()->get_id(), physical_id);
+    EXPECT_EQ(netlist()->get_bcm_info()->at(1), nullptr);
+
+    netlist()->detach_cdb_atom_node(design.get_atom_netlist().find_node(3), true);
+    netlist()->get_atom_info()->pop_back();  // the hole, which synchronising refuses
+    netlist()->get_bcm_info()->pop_back();
+    netlist()->synch_to_atom_netlist(&design.get_atom_netlist());
+    EXPECT_EQ(netlist()->get_index(1), 0);
+}
+
+TEST_F(StoredChip, AnyCutOrChangedByteIsRefusedOrHarmless) {
+    const std::string payload = store(netlist());
+    const VRL_BCM_NETLIST* before = netlist();
+    for (size_t size = 0; size < payload.size(); ++size) {
+        EXPECT_THROW(load_chip_payload(design, payload.substr(0, size)), MSG_USER_ERROR) << size;
+    }
+    EXPECT_REFUSED(load_chip_payload(design, payload + '\0'), "there is data after the netlist");
+    EXPECT_EQ(netlist(), before);
+
+    for (size_t at = 0; at < payload.size(); ++at) {
+        std::string changed = payload;
+        changed[at] ^= 0x21;
+        if (get_user_error([&] { load_chip_payload(design, changed); }) == "(no error)") {
+            get_result_text(design);
+            design.postfit();
+        }
+    }
+}
+
+TEST_F(StoredChip, IsRefusedWhenItsVectorsAndIndexDisagree) {
+    std::string payload = store(netlist());
+    payload[payload.size() - sizeof(int)] = 3;  // the last entry of the index
+    EXPECT_REFUSED(load_chip_payload(design, payload),
+                   "VRL_BCM_NETLIST.m_atom_id_to_index: atom 3 is not indexed once, under its block");
+
+    netlist()->get_bcm_info()->push_back(nullptr);
+    EXPECT_REFUSED(load_chip_payload(design, store(netlist())), HasSubstr("differ in number"));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// These drive the real shell, as a process of its own.
+#include <sys/wait.h>
+
+#include <fmt/format.h>
+
+#include "platform/runtime/fio.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct RUN {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+std::string take_file(const std::string& path) {
+    std::string text = fio_read_file(path);
+    std::filesystem::remove(path);
+    return text;
+}
+
+// `prefix` is run by the same command interpreter, before the shell.
+RUN run_shell(const std::string& arguments, const std::string& prefix = "") {
+    const int status =
+        std::system(fmt::format("({} exec '{}' {}) >stdout 2>stderr", prefix, VANTREL_SHELL, arguments).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, take_file("stdout"), take_file("stderr")};
+}
+
+// Through standard input, with the package loaded and the design open.
+RUN run_on_design(const std::string& design, const std::string& script, const std::string& prefix = "") {
+    write_file("script", fmt::format("package require ::vandor::vrl\nnamespace path ::vandor::vrl\n"
+                                     "open_design {{{}}}\ninitialize\n{}",
+                                     design, script));
+    RUN run = run_shell("<script", prefix);
+    std::filesystem::remove("script");
+    return run;
+}
+
+RUN translate(const std::string& design, const std::string& result) {
+    return run_shell(fmt::format("'{}/scripts/translate.tcl' '{}' '{}'", VANTREL_SOURCE_DIR, design, result));
+}
+
+std::vector<std::string> list_examples() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VANTREL_SOURCE_DIR "/examples")) {
+        names.push_back(entry.path().stem());
+    }
+    return names;
+}
+
+class Example : public testing::TestWithParam<std::string> {};
+
+TEST_P(Example, GivesTheSameBytesAfterFirstBuildRegenerationAndReload) {
+    const SCRATCH_FOLDER folder;
+    const std::string design = get_example_path(GetParam());
+    const RUN first = translate(design, "first");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_THAT(first.output, testing::ContainsRegex("first: blocks translated [1-9]"));
+    ASSERT_EQ(run_on_design(design, "postfit; postfit; write_result again; save_chip chip").errors, "");
+    ASSERT_EQ(run_on_design(design, "load_chip chip; write_result loaded; postfit; write_result redone").errors, "");
+
+    for (const char* result : {"again", "loaded", "redone"}) {
+        EXPECT_TRUE(fio_read_file(result) == fio_read_file("first")) << result;
+    }
+    EXPECT_THAT(folder.list_files(), ElementsAre("again", "chip", "first", "loaded", "redone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Example, testing::ValuesIn(list_examples()),
+                         [](const auto& info) { return info.param; });
+
+class Shell : public testing::Test {
+protected:
+    SCRATCH_FOLDER folder;
+    const std::string pcie = get_example_path("jw_pcie");
+};
+
+TEST_F(Shell, ExplainsItselfAndItsCommands) {
+    EXPECT_THAT(run_shell("--help").output, StartsWith("Usage: vantrel_sh"));
+    EXPECT_THAT(run_on_design(pcie, "postfit -long_help").output,
+                HasSubstr("Usage: vrl::postfit [-h | -help | -long_help]\n\nTranslates"));
+    EXPECT_EQ(run_on_design(pcie, "save_chip").errors, "Error: wrong # args: should be \"save_chip FILE\"\n");
+    EXPECT_EQ(run_on_design(pcie, "if 1 {").status, 1);
+}
+
+TEST_F(Shell, SwitchesAndTheDebugLevelReachTheTranslator) {
+    const RUN run = run_on_design(pcie, R"(
+        foreach name {fkz_vrl_bcm_netlist_debug bcm_netlist_debug vrl2_use_auto_translator_flow} {
+            set_switch $name on
+        }
+        set_debug_level 2
+        postfit)");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.output, HasSubstr("Debug (VRL): Creating BCM netlist...\n"));
+    EXPECT_THAT(folder.list_files(),
+                ElementsAre("DBCM_CHIP.debug.txt", "fkz_vrl_bcm_netlist.dump", "vrl_bcm_netlist_0.atm"));
+}
+
+TEST_F(Shell, BadInputGivesOneErrorAndTouchesNoResult) {
+    write_file("result", "earlier");
+    write_file("bad.json", R"({"family": 8, "atoms": [{"id": 1}], "blocks": []})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"none.json", "Error: none.json: cannot read: No such file or directory\n"},
+        {"bad.json", "Error: bad.json: atoms[0]: the key \"type\" is missing\n"},
+    };
+    for (const auto& [design, error] : cases) {
+        const RUN run = translate(design, "result");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, error);
+    }
+    EXPECT_EQ(fio_read_file("result"), "earlier");
+}
+
+TEST_F(Shell, AFailedOpenOrLoadChangesNothing) {
+    write_file("kz.json", R"({"family": 9, "atoms": [], "blocks": []})");
+    const RUN run = run_on_design(pcie, R"(
+        postfit
+        catch {open_design kz.json} error
+        catch {load_chip kz.json}
+        puts "$error / [write_result result]")");
+    EXPECT_THAT(run.output, HasSubstr("family 9 needs one of its own / blocks 1 untranslated_atoms 0\n"));
+}
+
+TEST_F(Shell, RefusesAChipFileThatIsNotWhole) {
+    ASSERT_EQ(run_on_design(pcie, "postfit; save_chip chip").status, 0);
+    const std::string chip = fio_read_file("chip");
+    const auto with_byte_changed = [&](size_t at) { return std::string(chip).replace(at, 1, 1, chip[at] ^ 2); };
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not a chip file"},
+        {chip.substr(0, 10), "cut short"},
+        {chip.substr(0, chip.size() - 1), "cut short or altered"},
+        {with_byte_changed(chip.size() / 2), "cut short or altered"},
+        {with_byte_changed(8), "of version 3; only version 1"},
+    };
+    for (const auto& [bytes, complaint] : cases) {
+        write_file("spoilt", bytes);
+        const RUN run = run_on_design(pcie, "load_chip spoilt");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors, testing::AllOf(StartsWith("Error: spoilt: "), HasSubstr(complaint)));
+    }
+
+    std::string other = fio_read_file(pcie);
+    write_file("other.json", other.replace(other.find("X8"), 2, "X1"));
+    EXPECT_EQ(run_on_design("other.json", "load_chip chip").errors,
+              "Error: chip: the file was saved from another design\n");
+}
+
+TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
+    EXPECT_EQ(translate(pcie, "no/result").errors, "Error: no/result: cannot write: No such file or directory\n");
+
+    write_file("result", "earlier");
+    const RUN full = run_on_design(pcie, "postfit; write_result result", "ulimit -f 1;");  // 512 bytes
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.errors, "Error: result: cannot write: File too large\n");
+    EXPECT_EQ(fio_read_file("result"), "earlier");
+    EXPECT_THAT(folder.list_files(), ElementsAre("result"));
+}
+
+TEST_F(Shell, WritesThroughALinkInsteadOfReplacingIt) {
+    write_file("result", "earlier");
+    std::filesystem::create_symlink("result", "link");
+    EXPECT_EQ(translate(pcie, "link").status, 0);
+    EXPECT_THAT(fio_read_file("result"), HasSubstr("pcie_x0_y40"));
+
+    std::filesystem::remove("result");
+    EXPECT_EQ(translate(pcie, "link").errors, "Error: link: cannot write: No such file or directory\n");
+}
+
+TEST_F(Shell, AnInternalErrorCannotBeCaught) {
+    const RUN run = run_on_design(pcie, fmt::format("open_design {{{}}}; catch postfit; write_result result", pcie));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors,
+                testing::MatchesRegex("Internal Error: module VRL, db/vrl/driver/vrl_db_util.cpp:[0-9]+: m_chip\n"));
+    EXPECT_THAT(folder.list_files(), ElementsAre());
+}
+
+}  // namespace
