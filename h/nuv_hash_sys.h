@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "h/nuv_node_store_sys.h"
 #include "h/nuv_ops_sys.h"
 #include "platform/runtime/mem.h"
 #include "platform/runtime/nuv_runtime.h"
@@ -129,7 +130,7 @@ public:
             if (node->next) {
                 node->next->previous = node->previous;
             }
-            mem_delete_wrapper(node);
+            m_nodes.destroy(node);
             --m_size;
         }
     }
@@ -139,17 +140,24 @@ public:
         for (unsigned bucket = 0; m_size > 0; ++bucket) {
             while (NODE* const node = m_buckets[bucket]) {
                 m_buckets[bucket] = node->next;
-                mem_delete_wrapper(node);
+                m_nodes.destroy(node);
                 --m_size;
             }
         }
+        m_nodes.release();
     }
 
     // Grows the table if that many entries call for it.
     void resize(unsigned entry_count) {
-        const unsigned needed = entry_count / 4 * 5;
-        if (needed > m_bucket_count) {
-            rehash(nuv_hash_50_percent_increase_size(needed));
+        if (buckets_for(entry_count) > m_bucket_count) {
+            rehash(nuv_hash_50_percent_increase_size(buckets_for(entry_count)));
+        }
+    }
+
+    // The same for a table that will get no more than that, and so needs no room to spare.
+    void reserve(unsigned entry_count) {
+        if (buckets_for(entry_count) > m_bucket_count) {
+            rehash(nuv_hash_lite_get_next_prime(buckets_for(entry_count)));
         }
     }
 
@@ -157,6 +165,7 @@ private:
     friend iterator;
     friend const_iterator;
 
+    static unsigned buckets_for(unsigned entry_count) { return entry_count / 4 * 5; }
     unsigned bucket_of(const K& key) const { return OPS::hash(key) % m_bucket_count; }
 
     NODE* find_node(unsigned bucket, const K& key) const {
@@ -187,7 +196,7 @@ private:
 
     template <typename VALUE>
     NODE* add_node(unsigned bucket, const K& key, VALUE&& value) {
-        NODE* const node = mem_new_wrapper<NODE>(key, std::forward<VALUE>(value));
+        NODE* const node = m_nodes.create(key, std::forward<VALUE>(value));
         push_front(bucket, node);
         resize(++m_size);
         return node;
@@ -217,4 +226,5 @@ private:
     unsigned m_bucket_count = 0;
     int m_size = 0;
     NODE** m_buckets = nullptr;
+    NUV_NODE_STORE<NODE> m_nodes;
 };

@@ -10,6 +10,7 @@
 #include "h/nuv_hash_sys.h"
 #include "platform/catalog/wys_definition.h"
 #include "platform/netlist/cdb_atom_node.h"
+#include "platform/runtime/bcm_symbol.h"
 
 enum e_VRL_PORT_META_TYPE : int32_t {
     VRL_PORT_TYPE_INVALID = -1,
@@ -35,13 +36,13 @@ public:
         : VRL_PORT(VRL_PORT_TYPE_DB_BURIED_PORT, atom_id, type, bus_num) {}
     VRL_PORT(int atom_id, DEV_ELEMENT_ENUM element, int bus_num)
         : VRL_PORT(VRL_PORT_TYPE_RE_PORT, atom_id, element, bus_num) {}
-    VRL_PORT(int atom_id, DB_INPUT_PORT_TYPE type, int bus_num, std::string name)
+    VRL_PORT(int atom_id, DB_INPUT_PORT_TYPE type, int bus_num, std::string_view name)
         : VRL_PORT(VRL_PORT_TYPE_DB_GENERIC_IN, atom_id, type, bus_num) {
-        m_name = std::move(name);
+        m_name = BCM_SYMBOL(name);
     }
-    VRL_PORT(int atom_id, DB_OUTPUT_PORT_TYPE type, int bus_num, std::string name)
+    VRL_PORT(int atom_id, DB_OUTPUT_PORT_TYPE type, int bus_num, std::string_view name)
         : VRL_PORT(VRL_PORT_TYPE_DB_GENERIC_OUT, atom_id, type, bus_num) {
-        m_name = std::move(name);
+        m_name = BCM_SYMBOL(name);
     }
     // The logical port that a terminal is.
     template <typename PORT>
@@ -55,7 +56,7 @@ public:
     bool is_valid() const { return m_port_meta_type != VRL_PORT_TYPE_INVALID; }
     // As they are stored, whatever the meta type.
     int get_raw_port_type() const { return m_port_type; }
-    const std::string& get_name() const { return m_name; }
+    std::string get_name() const { return std::string(m_name.get_text()); }
 
     DB_INPUT_PORT_TYPE get_db_input_port_type() const {
         VRL_BCM_ASSERT(m_port_meta_type == VRL_PORT_TYPE_DB_INPUT_PORT ||
@@ -102,7 +103,7 @@ private:
     e_VRL_PORT_META_TYPE m_port_meta_type = VRL_PORT_TYPE_INVALID;
     int m_port_type = -1;
     int m_bus_num = -1;
-    std::string m_name;
+    BCM_SYMBOL m_name;  // interned: a chip holds millions of ports, and hardly any has a name
 };
 
 struct VRL_PORT_COMPARE {
@@ -118,6 +119,11 @@ public:
     // Replaces the entry of each port in its own direction. An earlier partner keeps its entry in the other.
     // The ports are copies, since a caller's may live in the very entries that are replaced.
     void set_logical_to_physical_mapping(VRL_PORT logical, VRL_PORT physical);
+    // Sizes both port maps at once for so many pairs, which saves their growing step by step.
+    void reserve_port_mappings(unsigned count) {
+        m_bcm_logical_to_physical_map.reserve(count);
+        m_bcm_physical_to_logical_map.reserve(count);
+    }
     // The stored port, or null; *found becomes 1 or 0.
     VRL_PORT* get_logical_to_physical_mapping(const VRL_PORT& logical, int* found);
     VRL_PORT* get_physical_to_logical_mapping(const VRL_PORT& physical, int* found);

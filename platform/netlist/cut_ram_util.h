@@ -19,7 +19,7 @@ public:
     static CDB_RAM_FEATURE_ENUM get_bist_ena(const CDB_ATOM_NODE* atom);
     static CDB_RAM_FEATURE_ENUM get_ecc_pipeline_stage_enabled(const CDB_ATOM_NODE* atom);
 
-    // The bits that the port uses; the width that the block's port is set to; the width of the user's whole memory.
+    // The width of the port; that of the content's words in the block; that of the user's whole memory.
     static unsigned get_data_width(const CDB_ATOM_NODE* atom, CDB_RAM_PORT_ENUM port);
     static unsigned get_data_width_mode(const CDB_ATOM_NODE* atom, CDB_RAM_PORT_ENUM port);
     static unsigned get_logical_width(const CDB_ATOM_NODE* atom, CDB_RAM_PORT_ENUM port);

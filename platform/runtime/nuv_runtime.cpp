@@ -35,7 +35,8 @@ unsigned nuv_hash_lite_50_percent_increase_size(unsigned n) {
 
 void* NUV_MEM_POOL::allocate(unsigned size) {
     // An object's alignment divides its size.
-    const size_t alignment = std::clamp<size_t>(size & -size, m_setup.least_alignment, alignof(std::max_align_t));
+    const unsigned unit = m_setup.unit_size;
+    const size_t alignment = std::min<size_t>(std::max(size & -size, unit & -unit), alignof(std::max_align_t));
     if (!std::align(alignment, size, m_free, m_free_size)) {
         m_free_size = std::max<size_t>(m_next_block_size, size);
         m_free = m_blocks.emplace_back(std::make_unique_for_overwrite<std::byte[]>(m_free_size)).get();

@@ -31,7 +31,7 @@ inline constexpr NUV_INT_FACTOR nuv_hash_load_factor_to_resize{3, 4};
 struct NUV_MEM_POOL_SETUP_TABLE {
     unsigned first_block_size;
     unsigned block_size_limit;  // blocks stop growing here
-    unsigned least_alignment;
+    unsigned unit_size;         // everything is aligned at least as an object of this size is
     unsigned growth_factor;
 };
 

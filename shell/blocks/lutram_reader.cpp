@@ -1,5 +1,7 @@
 // The slices and the initial content of a LUTRAM block. What the translator would silently get wrong is refused here.
+#include <array>
 #include <bitset>
+#include <optional>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -11,13 +13,18 @@
 namespace {
 
 using PORT_INFO = VRL_CFG_KZ_LUTRAM_SLICE_PORT_INFO;
+using ALE_OUTPUTS = std::bitset<std::size(LE_OUTPUT_NAMES)>;
 
-void check_depth(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
+void check_depth(const CDB_ATOM_NODE& atom, int index, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
     const int64_t widest = dev_is_kz_family(family) ? LUTRAM_64_DEEP_ADDRESS_WIDTH : LUTRAM_32_DEEP_ADDRESS_WIDTH;
     const int64_t width = std::get<int64_t>(*atom.find_value(CGA_LUTRAM_ADDRESS_WIDTH));
     if (width > widest) {
         slice.fail(fmt::format("atom {} has an address of {} bits; this family's LUTRAM takes at most {}",
                                atom.get_id(), width, widest));
+    }
+    // The mode of such an ALE follows its first slice alone.
+    if (width == LUTRAM_64_DEEP_ADDRESS_WIDTH && index % LUTRAM_SLICES_PER_ALE != 0) {
+        slice.fail(fmt::format("atom {} has 64 words and fills its ALE, so its slice must be even", atom.get_id()));
     }
 }
 
@@ -35,10 +42,15 @@ void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& sl
     }
 }
 
-void read_outputs(PORT_INFO& info, const JSON_VALUE& outputs) {
+void read_outputs(PORT_INFO& info, ALE_OUTPUTS& taken, const JSON_VALUE& outputs) {
     int count = 0;
-    for (const JSON_VALUE& output : outputs.elements(PORT_INFO::OUTPUT_COUNT)) {
-        info.set_data_output_port(count++, output.as_choice(LE_OUTPUT_NAMES));
+    for (const JSON_VALUE& json : outputs.elements(PORT_INFO::OUTPUT_COUNT)) {
+        const LE_OUTPUT_TYPE output = json.as_choice(LE_OUTPUT_NAMES);
+        if (taken[output]) {
+            json.fail(fmt::format("output {} of this ALE is taken already", LE_OUTPUT_NAMES[output].name));
+        }
+        taken.set(output);
+        info.set_data_output_port(count++, output);
     }
     if (count == 0) {
         outputs.fail("a slice needs an output");
@@ -48,6 +60,8 @@ void read_outputs(PORT_INFO& info, const JSON_VALUE& outputs) {
 void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
     const JSON_VALUE& slices = source.json.at("slices");
     std::unordered_set<const CDB_ATOM_NODE*> placed;
+    std::array<ALE_OUTPUTS, LAB_NUM_ALES> taken_outputs;
+    std::optional<LCB_PORT_TYPE> clear_line;
     for (const JSON_VALUE& json : slices.elements()) {
         const int slice = json.at("slice").as_int(0, LUTRAM_SLICE_COUNT - 1);
         if (config.get_atom_from_config(slice)) {
@@ -57,11 +71,16 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         if (!placed.insert(atom).second) {
             json.fail(fmt::format("atom {} is in another slice already", atom->get_id()));
         }
-        check_depth(*atom, json, source.design.get_family());
+        check_depth(*atom, slice, json, source.design.get_family());
 
         PORT_INFO info;
         read_lines(info, *atom, json);
-        read_outputs(info, json.at("outputs"));
+        read_outputs(info, taken_outputs[slice / LUTRAM_SLICES_PER_ALE], json.at("outputs"));
+        // An inverted clear from the clock network has the settings of no clear at all, so no lock would object.
+        if (clear_line && *clear_line != info.get_input_port(DB_IPORT_ACLR)) {
+            json.fail("all slices must give \"aclr\" the same line, or none");
+        }
+        clear_line = info.get_input_port(DB_IPORT_ACLR);
         config.set_slice(slice, atom, info);
     }
     for (const CDB_ATOM_NODE* atom : source.block.atoms) {

@@ -80,16 +80,23 @@ struct CONTENT_SHAPE {
     unsigned address_width;
 };
 
+void check_fits_m10k(const CDB_ATOM_NODE* ram, unsigned width, unsigned address_width, const JSON_VALUE& json) {
+    const bool is_packed = CUT_RAM_UTIL::ram_mode_is(ram, CDB_RAM_PORT_A, CDB_RAM_PACKED);
+    if (width << address_width > (is_packed ? M10K_ERAM_BITS / 2 : M10K_ERAM_BITS)) {
+        json.fail(fmt::format("{}an M10K cannot hold {} words of {} bits", is_packed ? "half of " : "",
+                              1U << address_width, width));
+    }
+}
+
 void read_words(CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
     const CONTENT_SHAPE shape(ram);
     if (CUT_RAM_UTIL::ram_mode_is(ram, CDB_RAM_PORT_A, CDB_RAM_HAS_CONTENT)) {
         json.fail("the atom has the attribute \"content\" already");
     }
-    const bool is_packed = CUT_RAM_UTIL::ram_mode_is(ram, CDB_RAM_PORT_A, CDB_RAM_PACKED);
-    if (shape.width == 0 || shape.get_ram_bits() > (is_packed ? M10K_ERAM_BITS / 2 : M10K_ERAM_BITS)) {
-        json.fail(fmt::format("{}an M10K cannot hold {} words of {} bits", is_packed ? "half of " : "",
-                              1U << shape.address_width, shape.width));
+    if (shape.width == 0) {
+        json.fail("the port that describes the content has no data width");
     }
+    check_fits_m10k(ram, shape.width, shape.address_width, json);
     const unsigned word_width = std::min(shape.width, CUT_RAM_UTIL::get_data_width(ram, shape.view));
     std::vector<uint64_t> words;
     for (const JSON_VALUE& word : json.elements(size_t{1} << shape.address_width)) {
@@ -156,6 +163,11 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
         CDB_ATOM_NODE* ram = source.find_atom(entry.at("atom"));
         if (config->get_atom_port_info(ram)) {
             entry.at("atom").fail(fmt::format("atom {} is listed twice", ram->get_id()));
+        }
+        // The translator sees the depth of a RAM only when it places content, and then only through one port.
+        for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+            check_fits_m10k(ram, CUT_RAM_UTIL::get_data_width(ram, port), CUT_RAM_UTIL::get_address_width(ram, port),
+                            entry);
         }
         config->set_slice(ram, {read_lines(entry.at("lines")),
                                 static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});

@@ -5,12 +5,15 @@
 
 #include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "db/vrl/dpa/vrl_translator_kz_dpa.h"
+#include "db/vrl/dsp/vrl_translator_jw_dsp.h"
+#include "db/vrl/dsp/vrl_translator_kz_dsp.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
 #include "db/vrl/lab/vrl_translator_kz_lab.h"
 #include "db/vrl/lutram/vrl_translator_jw_lutram.h"
 #include "db/vrl/lutram/vrl_translator_kz_lutram.h"
+#include "db/vrl/memory/vrl_translator_hmcphyint.h"
 #include "db/vrl/pcie/vrl_translator_jw_vexpe2_hip.h"
 #include "db/vrl/ram/vrl_translator_jw_m10k.h"
 #include "db/vrl/ram/vrl_translator_kz_m20k.h"
@@ -145,16 +148,16 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_LUTRAM: return std::make_unique<VRL_TRANSLATOR_KZ_LUTRAM>();
         case VRL_TRANSLATOR_FACTORY_JW_LUTRAM: return std::make_unique<VRL_TRANSLATOR_JW_LUTRAM>();
 
-        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_JW_DSP: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_KZ_DSP: return std::make_unique<VRL_TRANSLATOR_KZ_DSP>();
+        case VRL_TRANSLATOR_FACTORY_JW_DSP: return std::make_unique<VRL_TRANSLATOR_JW_DSP>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
         case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
 
         case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return std::make_unique<VRL_TRANSLATOR_JW_IOREGDQS>();
 
-        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return nullptr;
-        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_JW_HMCPHYINT>();
+        case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_YR_HMCPHYINT>();
 
         case VRL_TRANSLATOR_FACTORY_KZ_DPA: return std::make_unique<VRL_TRANSLATOR_KZ_DPA>();
         case VRL_TRANSLATOR_FACTORY_JW_VFIFO: return std::make_unique<VRL_TRANSLATOR_JW_VFIFO>();

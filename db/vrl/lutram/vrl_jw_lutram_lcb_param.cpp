@@ -113,7 +113,7 @@ void VRL_JW_LUTRAM_LCB_PARAM_TRANSLATOR::set_clear_parameters(bool inverted, LCB
     static const POLARIZED_VALUE CLR1_LOCAL("CDB_SECMUX_LAB_CLR1_ENUM::LSIMA");
     static const POLARIZED_VALUE CLR1_GLOBAL("CDB_SECMUX_LAB_CLR1_ENUM::LABCLKD");
 
-    // The clear that the slice does not use is locked too, so that no other slice can put a signal on it.
+    // The clear that the slice does not use is locked too, at its resting value.
     DYN_ENUM clr0 = CLR0_GLOBAL.get(false);
     DYN_ENUM clr1 = CLR1_GLOBAL.get(false);
     switch (lcb_port_type) {

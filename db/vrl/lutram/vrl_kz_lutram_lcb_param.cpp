@@ -40,7 +40,7 @@ void VRL_KZ_LUTRAM_LCB_PARAM_TRANSLATOR::set_clear_parameters(bool inverted, LCB
     const LAB_CLR_VALUE local = inverted ? CLR_LSIM_INV : CLR_LSIM;
     const LAB_CLR_VALUE global = inverted ? CLR_LABCLK_INV : CLR_LABCLK;
 
-    // The clear that the slice does not use is locked too, so that no other slice can put a signal on it.
+    // The clear that the slice does not use is locked too, at its resting value.
     LAB_CLR_VALUE clr0 = CLR_LABCLK;
     LAB_CLR_VALUE clr1 = CLR_LABCLK;
     switch (lcb_port_type) {

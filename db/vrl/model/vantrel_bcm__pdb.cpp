@@ -70,7 +70,9 @@ void VRL_PORT::serialize(PDB_SEGMENT& segment) {
     }
     transfer.field("m_port_type", m_port_type);
     transfer.field("m_bus_num", m_bus_num);
-    transfer.field("m_name", m_name);
+    std::string name = get_name();
+    transfer.field("m_name", name);
+    m_name = BCM_SYMBOL(name);
 }
 
 uint32_t VRL_ATOM_CGA_ENUM_PAIR::pdb_class_body_hash() {

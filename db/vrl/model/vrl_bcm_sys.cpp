@@ -8,10 +8,12 @@ VRL_PORT* look_up(VRL_MAPPING_DATA::PORT_MAP& map, const VRL_PORT& port, int* fo
     return *found ? &entry->second : nullptr;
 }
 
-// Erasing first makes the new port the stored key, name included.
+// Erasing an old entry makes the new port the stored key, name included.
 void replace(VRL_MAPPING_DATA::PORT_MAP& map, const VRL_PORT& key, const VRL_PORT& value) {
-    map.erase(key);
-    map.insert(key, value);
+    if (!map.insert(key, value).second) {
+        map.erase(key);
+        map.insert(key, value);
+    }
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ void replace(VRL_MAPPING_DATA::PORT_MAP& map, const VRL_PORT& key, const VRL_POR
 WYS_PORT_NAME VRL_PORT::get_generic_port_type() const {
     VRL_BCM_ASSERT(m_port_meta_type == VRL_PORT_TYPE_DB_GENERIC_IN || m_port_meta_type == VRL_PORT_TYPE_DB_GENERIC_OUT);
     VRL_BCM_ASSERT(m_port_type == DB_GENERIC_IN || m_port_type == DB_GENERIC_OUT);
-    return WYS_PORT_NAME(m_name);
+    return WYS_PORT_NAME(m_name.get_text());
 }
 
 DB_PORT_ID VRL_PORT::get_db_port() const {
@@ -31,7 +33,6 @@ DB_PORT_ID VRL_PORT::get_db_port() const {
     }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void VRL_MAPPING_DATA::set_logical_to_physical_mapping(VRL_PORT logical, VRL_PORT physical) {
     VRL_BCM_ASSERT(logical.get_port_meta_type() == VRL_PORT_TYPE_DB_INPUT_PORT ||
                    logical.get_port_meta_type() == VRL_PORT_TYPE_DB_OUTPUT_PORT);

@@ -5,13 +5,14 @@
 
 namespace {
 
-// A signal drives the write clock of atom 2. Atom 3 has 64 words, and atom 4 has 128.
+// A signal drives the write clock of atom 2. Atom 3 has 64 words, and atom 4 has 128; 1 and 5 are plain.
 void read_block(std::string_view family, std::string_view keys) {
     read_design(fmt::format(R"({{"family": "{}", "atoms": [
         {{"id": 1, "type": "lutram"}},
         {{"id": 2, "type": "lutram", "inputs": [{{"port": "clk0", "from": {{"atom": 1, "port": "lutram_dataout"}}}}]}},
         {{"id": 3, "type": "lutram", "uint": {{"address_width": 6}}}},
-        {{"id": 4, "type": "lutram", "uint": {{"address_width": 7}}}}],
+        {{"id": 4, "type": "lutram", "uint": {{"address_width": 7}}}},
+        {{"id": 5, "type": "lutram"}}],
         "blocks": [{{"name": "m", "kind": "lutram", {}}}]}})",
                             family, keys));
 }
@@ -39,6 +40,11 @@ TEST(LutramReader, RefusesSlicesThatDescribeNoBlock) {
         {"3", slice(0, 3), "slices[0]: atom 3 has an address of 6 bits; this family's LUTRAM takes at most 5"},
         {"4", slice(0, 4), "slices[0]: atom 4 has an address of 7 bits; this family's LUTRAM takes at most 6",
          "kazmerv"},
+        {"3", slice(1, 3), "slices[0]: atom 3 has 64 words and fills its ALE, so its slice must be even", "kazmerv"},
+        {"1, 5", slice(2, 1) + "," + slice(3, 5),
+         "slices[1].outputs[0]: output ble0_leout0 of this ALE is taken already"},
+        {"1, 5", slice(0, 1) + "," + slice(2, 5, R"("outputs": [0], "lines": {"aclr": "labclkc"})"),
+         R"(slices[1]: all slices must give "aclr" the same line, or none)"},
     };
     for (const CASE& row : cases) {
         EXPECT_REFUSED(read_block(row.family, fmt::format(R"("atoms": [{}], "slices": [{}])", row.atoms, row.slices)),

@@ -10,6 +10,10 @@ namespace {
 constexpr const char* ROM = R"("enum": {"mode": "rom"}, "uint": {"a_data_width": 20, "a_address_width": 2})";
 constexpr const char* PACKED =
     R"("enum": {"mode": "single_port"}, "bool": {"packed": true}, "uint": {"a_data_width": 20, "a_address_width": 9})";
+constexpr const char* DEEP_PORT_B =
+    R"("enum": {"mode": "true_dual_port"}, "uint": {"a_data_width": 20, "a_address_width": 9, "b_address_width": 10})";
+constexpr const char* WIDE_CONTENT =
+    R"("enum": {"mode": "rom"}, "uint": {"a_data_width": 20, "a_data_width_mode": 40, "a_address_width": 9})";
 
 // Atoms 1 and 2 have the same keys.
 std::unique_ptr<DESIGN> read_rams(std::string_view atom_keys, std::string_view block_keys) {
@@ -48,8 +52,10 @@ TEST(RamReader, RefusesWhatWouldBeTranslatedWrongly) {
         {ROM, m10k_with(R"("lines": {})"),                            "rams[0]: a ROM needs \"words\""},
         {ROM, m10k_with(R"("lines": {}, "words": [0, 0, 0, 0, 0])"),  "words: expected at most 4 entries"},
         {ROM, m10k_with(R"("lines": {}, "words": [1048576])"),        "from 0 to 1048575"},
-        {PACKED, m10k_with(R"("lines": {}, "words": [])"),            "half of an M10K cannot hold 512 words"},
-        {R"("enum": {"mode": "rom"})", m10k_with(R"("lines": {}, "words": [])"), "cannot hold 1 words of 0 bits"},
+        {PACKED, m10k_with(R"("lines": {})"),                         "half of an M10K cannot hold 512 words"},
+        {DEEP_PORT_B, m10k_with(R"("lines": {})"),                    "rams[0]: an M10K cannot hold 1024 words of 20"},
+        {WIDE_CONTENT, m10k_with(R"("lines": {}, "words": [])"),      "words: an M10K cannot hold 512 words of 40"},
+        {R"("enum": {"mode": "rom"})", m10k_with(R"("lines": {}, "words": [])"), "has no data width"},
         {with_content, m10k_with(R"("lines": {}, "words": [])"),      "has the attribute \"content\" already"},
         {with_content, m10k_with(R"("lines": {})"),                   "has 4 bits; its widths need 80"},
     };

@@ -1,0 +1,33 @@
+// DSP blocks for tests and benchmarks, of the design's family.
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "platform/catalog/blocks/dsp_catalog.h"
+#include "tests/designs/design_builder.h"
+
+// What decides which bits a MAC atom has.
+struct DSP_SHAPE {
+    int mode;
+    int sub_location = 0;
+    bool coef = false;
+    bool preadder = false;
+};
+
+struct DSP_OPERAND {
+    DB_INPUT_PORT_TYPE port;
+    int width;
+};
+
+// Every shape that the family translates.
+std::vector<DSP_SHAPE> list_dsp_shapes(DEV_FAMILY_ENUM family);
+// All eight data ports, each with the number of its bits that the shape has.
+std::vector<DSP_OPERAND> list_dsp_operands(DEV_FAMILY_ENUM family, const DSP_SHAPE& shape);
+
+// An atom in no block: without terminals; with all its data and control inputs driven and its results loaded.
+ATOM_BUILDER add_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
+ATOM_BUILDER add_connected_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
+
+// A block of a random shape with every port connected, the chains included.
+void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random);
