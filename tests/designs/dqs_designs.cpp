@@ -142,8 +142,10 @@ private:
         const SIGNAL config = &m_group.place(io + ".config").output(DB_OPORT_SETTING_OUT);
         place_output(io, config);
 
-        CDB_ATOM_OTERM& input = delay(io + ".ireg_delay", m_group.place(io + ".ibuf").output(DB_OPORT_DATA_OUT), config);
-        const ATOM_BUILDER ddio = m_group.place(io + ".ireg").connect(DB_IPORT_CLK, *m_strobe).connect(DB_IPORT_D, input);
+        CDB_ATOM_OTERM& input =
+            delay(io + ".ireg_delay", m_group.place(io + ".ibuf").output(DB_OPORT_DATA_OUT), config);
+        const ATOM_BUILDER ddio =
+            m_group.place(io + ".ireg").connect(DB_IPORT_CLK, *m_strobe).connect(DB_IPORT_D, input);
         const ATOM_BUILDER select =
             m_group.place(io + ".fifo_clock").tie_high({DB_IPORT_CLOCK_SEL, 0}).tie_low({DB_IPORT_CLOCK_SEL, 1});
         m_group.place(io + ".fifo")

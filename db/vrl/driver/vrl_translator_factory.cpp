@@ -3,10 +3,10 @@
 #include <array>
 #include <bitset>
 
-#include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "db/vrl/dpa/vrl_translator_kz_dpa.h"
 #include "db/vrl/dsp/vrl_translator_jw_dsp.h"
 #include "db/vrl/dsp/vrl_translator_kz_dsp.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"

@@ -153,9 +153,9 @@ void VRL_TRANSLATOR_JW_POSTAMBLE::map_ports() const {
     }
 
     if (increment.ddio) {
-        map_hr_ddio(increment.ddio, increment.is_bypassed,
-                    {hr_clock, CLEAR, CORE_INCREMENT, top("inc_wr_ptr_1"), "inc_wr_ptr_hr_high_dff",
-                     "inc_wr_ptr_hr_low_dff"});
+        map_hr_ddio(
+            increment.ddio, increment.is_bypassed,
+            {hr_clock, CLEAR, CORE_INCREMENT, top("inc_wr_ptr_1"), "inc_wr_ptr_hr_high_dff", "inc_wr_ptr_hr_low_dff"});
     }
     if (enable.ddio) {
         map_hr_ddio(enable.ddio, enable.is_bypassed,

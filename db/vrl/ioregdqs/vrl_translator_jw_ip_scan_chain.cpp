@@ -235,9 +235,9 @@ void SELF::configure_dqs_hr_bypass() {
     constexpr std::string_view PARAM = "a_rb_hr_byp_sel_cff";
     const CDB_ATOM_NODE* vfifo = m_postamble_translator->get_atom(VFIFO);
     const CDB_ATOM_NODE* lfifo = m_fifo_ctrl_translator->get_atom(LFIFO);
-    for (const CDB_ATOM_ITERM* input : {input_of(vfifo, DB_IPORT_QVLD_IN), input_of(vfifo, DB_IPORT_INC_WR_PTR),
-                                        input_of(lfifo, DB_IPORT_RDATA_EN), input_of(lfifo, DB_IPORT_RDATA_EN_FULL),
-                                        get_enable_register_input(*m_dyn_oct_path_translator)}) {
+    for (const CDB_ATOM_ITERM* input :
+         {input_of(vfifo, DB_IPORT_QVLD_IN), input_of(vfifo, DB_IPORT_INC_WR_PTR), input_of(lfifo, DB_IPORT_RDATA_EN),
+          input_of(lfifo, DB_IPORT_RDATA_EN_FULL), get_enable_register_input(*m_dyn_oct_path_translator)}) {
         set_cff_from_register_input(input, PARAM);
     }
     set_cff_from_ddio_out(hr_ddios, PARAM);

@@ -169,7 +169,8 @@ void VRL_TRANSLATOR_JW_IREG::map_serdes_registers(const CDB_ATOM_NODE* fifo, DB_
 }
 
 SCHEMATIC_PORT VRL_TRANSLATOR_JW_IREG::get_read_clock(CDB_A_RB_FIFO_MODE mode, const IO_PORTS& io) const {
-    const int base = VRL_TRANSLATOR_JW_IP_SCAN_CHAIN::get_io_index_base(get_parent_of_type(X4_IOEREG)->get_bcm_hier_name());
+    const int base =
+        VRL_TRANSLATOR_JW_IP_SCAN_CHAIN::get_io_index_base(get_parent_of_type(X4_IOEREG)->get_bcm_hier_name());
     const std::string index = std::to_string(base + io.x1_location);
     if (get_enum_absolute_param_value(IP_SCAN_CHAIN_NAME, "a_rb_fifo_rclk_sel_ipen_ir" + index) != "CFF") {
         return mode == CDB_A_RB_FIFO_MODE_HALF_RATE_MODE ? CLOCK_HR : CLOCK_DQS;

@@ -38,7 +38,8 @@ TEST(DqsGroup, ALoneAtomAndAFullGroupEachSetEveryParameter) {
              "//----------------IOREGDQS16 START\n//----------------BCM for DQS Group : ioregdqs_g04_g05_g06_g07\n",
              "//------X1 IO : unknown_3\n",
              "//------X1 IO : io_b2\n//------------IOEREG START\n//------OREG START\n"
-             "defparam ioregdqs16_bcm_inst.x17__xioereg_top_2___x1__xir_oreg__a_rb_sclr_cff_val = \"OREG_SCLR_VAL_0\";\n",
+             "defparam ioregdqs16_bcm_inst.x17__xioereg_top_2___x1__xir_oreg__a_rb_sclr_cff_val = "
+             "\"OREG_SCLR_VAL_0\";\n",
              "defparam ioregdqs16_bcm_inst.x0__x0__x5__xir_fifo_ctrl__a_rb_oct_lfifo = 32'b0000",
              "//------POSTAMBLE_REG START PORTS\n//------POSTAMBLE_REG END PORTS\n//------POSTAMBLE START PORTS\n",
              "// \t\t\t\tir_dfm::xdfm_3_\n// \t\t\t\t{\n// \t\t\t\t\t\t\t\t1 out of 1 COMPLETE\n"

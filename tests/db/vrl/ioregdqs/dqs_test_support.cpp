@@ -89,7 +89,8 @@ ATOM_BUILDER place_lvds_fifo(DQS_GROUP_BUILDER& group, const std::string& io, st
     const ATOM_BUILDER source = design.atom(CDB_ATOM_PLL_OUTPUT_COUNTER);
     source->set_location_index(
         design.get_place_info().add_block({.element = DEV_ELEMENT_PLL_OUTPUT_COUNTER, .location = at}));
-    ATOM_BUILDER clock = design.atom(CDB_ATOM_PLL_LVDS_OUTPUT).connect(DB_IPORT_CCOUT, source.output(DB_OPORT_CLOCK_OUT));
+    ATOM_BUILDER clock =
+        design.atom(CDB_ATOM_PLL_LVDS_OUTPUT).connect(DB_IPORT_CCOUT, source.output(DB_OPORT_CLOCK_OUT));
     if (design.get_family() == DEV_FAMILY_JOWELLV) {
         const bool is_tx = mode == "SERIALIZER";
         clock = design.atom(CDB_ATOM_SERDES_DPA)
