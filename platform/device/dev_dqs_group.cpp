@@ -121,9 +121,8 @@ std::string DEV_DQS_GROUP::check_name(const DEV_DEVICE& device, std::string_view
     for (int index = 0; index < place_info.get_num_element(DEV_ELEMENT_DQS_GROUP); ++index) {
         const int gid = place_info.get_global_id(DEV_ELEMENT_DQS_GROUP, index);
         const std::string& other = place_info.get_place_block(gid)->icd_name;
-        const NUV_TOKENIZER taken(other, '_');
         for (const std::string_view io_group : io_groups) {
-            if (taken.contains(io_group)) {
+            if (other.find(io_group) != std::string::npos && NUV_TOKENIZER(other, '_').contains(io_group)) {
                 return fmt::format("IO group {} belongs to {} already", io_group, other);
             }
         }

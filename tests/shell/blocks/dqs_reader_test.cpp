@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "tests/designs/dqs_designs.h"
 #include "tests/support/test_support.h"
 
