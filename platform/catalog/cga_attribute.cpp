@@ -76,6 +76,10 @@ bool CGA_ATTRIBUTE::accepts(const CGA_VALUE& value) const {
 }
 
 std::string_view CGA_ATTRIBUTE::get_value_name(int64_t value) const {
+    // Most lists count from 0.
+    if (static_cast<uint64_t>(value) < m_named_values.size() && m_named_values[value].value == value) {
+        return m_named_values[value].name;
+    }
     for (const CGA_NAMED_VALUE& named : m_named_values) {
         if (named.value == value) {
             return named.name;

@@ -33,7 +33,7 @@ public:
     std::span<const VRL_LAB_ITEM> get_items() const { return m_items; }
     void set_config_value(int item, int sub_index, int value);
 
-    int get_config_value(int item, int sub_index) const final { return m_values.at(item).at(sub_index); }
+    int get_config_value(int item, int sub_index) const final { return m_values[item][sub_index]; }
     const char* get_item_name(int item) const final { return m_items[item].name; }
     const char* get_value_name(int value) const final;
     int get_item_count() const final { return static_cast<int>(m_items.size()); }

@@ -6,5 +6,9 @@
 
 class CDB_ATOM_KAZMERV_BCM_LA_LAB {
 public:
-    static std::unique_ptr<CDB_ATOM_NODE> create_node() { return CDB_ATOM_FACTORY::create_node(CDB_ATOM_KZ_BCM_LAB); }
+    static std::unique_ptr<CDB_ATOM_NODE> create_node() {
+        auto lab = CDB_ATOM_FACTORY::create_node(CDB_ATOM_KZ_BCM_LAB);
+        lab->reserve_settings();
+        return lab;
+    }
 };

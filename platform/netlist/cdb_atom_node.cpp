@@ -70,14 +70,18 @@ bool CDB_ATOM_NODE::apply_setting(CGA_SETTING setting) {
     if (!attribute) {
         return false;
     }
-    const bool is_undecided =
-        m_type->is_physical() && setting.key.kind == CGA_KIND_ENUM && setting.value == CGA_VALUE(CGA_ENUM_UNDECIDED);
-    if (!is_undecided && !attribute->accepts(setting.value)) {
+    const auto is_undecided = [&] {
+        return m_type->is_physical() && setting.key.kind == CGA_KIND_ENUM &&
+               setting.value == CGA_VALUE(CGA_ENUM_UNDECIDED);
+    };
+    if (!attribute->accepts(setting.value) && !is_undecided()) {
         return false;
     }
 
     const uint32_t key = index_key(setting.key);
-    const auto at = std::ranges::lower_bound(m_value_index, key, {}, &INDEX_ENTRY::key);
+    const bool is_highest = m_value_index.empty() || m_value_index.back().key < key;  // as most writes are
+    const auto at =
+        is_highest ? m_value_index.end() : std::ranges::lower_bound(m_value_index, key, {}, &INDEX_ENTRY::key);
     if (at != m_value_index.end() && at->key == key) {
         m_values[at->position] = std::move(setting.value);
     } else {
@@ -97,6 +101,11 @@ const CGA_VALUE* CDB_ATOM_NODE::find_value(CGA_KEY key) const {
         return &m_values[at->position];
     }
     return attribute->get_default() ? &*attribute->get_default() : nullptr;
+}
+
+void CDB_ATOM_NODE::reserve_settings() {
+    m_values.reserve(m_type->get_attributes().size());
+    m_value_index.reserve(m_type->get_attributes().size());
 }
 
 uint64_t CDB_ATOM_NODE::get_lut_mask() const {

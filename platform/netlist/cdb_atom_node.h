@@ -95,6 +95,8 @@ public:
 
     // The value written, else the default, else null.
     const CGA_VALUE* find_value(CGA_KEY key) const;
+    // Makes room for a value of every attribute, in an atom that will be given most of them.
+    void reserve_settings();
     // The truth table of a logical LUT.
     uint64_t get_lut_mask() const;
 

@@ -15,7 +15,6 @@ class FULL_LAB {
 public:
     FULL_LAB(DESIGN_BUILDER& design, std::mt19937& random)
         : m_random(random),
-          m_is_kz(dev_is_kz_family(design.get_family())),
           m_lab(design, random() % 4 == 0),
           m_clock(design.new_signal()),
           m_enable(design.new_signal()),
@@ -85,7 +84,6 @@ private:
         const int first_output = half == 0 ? LE_OUTPUT_BLE0_LEOUT0 : LE_OUTPUT_BLE1_LEOUT0;
         const bool has_enable = coin();
         const bool has_clear = coin();
-        const int sync_load = coin() ? ALE_SLOAD : ALE_NO_SLOAD;
 
         for (const int index : {0, 1}) {
             const ATOM_BUILDER ff = m_lab.ff(ale, REGISTER_FRAGMENTS[half][index]);
@@ -96,7 +94,7 @@ private:
             const int reg = 2 * half + index;
             config.set_config_value(ALE_REGISTER_SOURCE, reg, ALE_FROM_LUT);
             config.set_config_value(ALE_REGISTER_USE, reg, coin() ? ALE_USED : ALE_PACKED);
-            config.set_config_value(ALE_SYNC_LOAD, m_is_kz ? reg : half, sync_load);
+            config.set_config_value(ALE_SYNC_LOAD, reg, coin() ? ALE_SLOAD : ALE_NO_SLOAD);
             config.set_config_value(ALE_OUTPUT, reg, ALE_REGISTER_OUT);
             config.set_output_oterm(first_output + index, &ff.output(DB_OPORT_Q));
         }
@@ -110,7 +108,6 @@ private:
     }
 
     std::mt19937& m_random;
-    bool m_is_kz;
     LAB_BUILDER m_lab;
     CDB_ATOM_OTERM& m_clock;
     CDB_ATOM_OTERM& m_enable;

@@ -29,6 +29,6 @@ private:
     int m_site;
 };
 
-// A LAB of the design's family with 20 LUTs and 40 registers, and with every ALE input and output in use. It starts
+// A LAB that either family takes, with 20 LUTs and 40 registers, and with every ALE input and output in use. It starts
 // with a carry chain of some length, and about half of its clock enables and clears are constant.
 void add_lab_block(DESIGN_BUILDER& design, std::mt19937& random);

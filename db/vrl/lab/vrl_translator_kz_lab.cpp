@@ -100,9 +100,9 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_KZ_LAB::convert(VRL_ATOM_CONTENT* /*atom_content
     const VRL_CONFIG_KZ_LAB* lab_cfg = get_lab_config(config);
     const CGA_INTERFACE* cga_iface = cga_current_interface();
     VRL_CHECK(cga_iface, "cga_iface != NULL");
-    auto bcm_content = std::make_unique<VRL_BCM_CONTENT>();
+    auto bcm_content =
+        make_content(lab_cfg, vrl_kz_lab_ale_conversion_table.size(), vrl_kz_lab_lcb_conversion_table.size());
     CDB_ATOM_NODE* bcm = bcm_content->add_bcm_atom(CDB_ATOM_KAZMERV_BCM_LA_LAB::create_node());
-    bcm_content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
 
     apply_overrides(lab_cfg, bcm, cga_iface);
     for (int ale = 0; m_debug_mode && ale < LAB_NUM_ALES; ++ale) {

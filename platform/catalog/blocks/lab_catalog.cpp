@@ -145,11 +145,11 @@ constexpr KZ_ATTRIBUTE KZ_ALE_ATTRIBUTES[] = {
     {B2B_SUB_INST_XLEOUT1,  B2B_ATTRIBUTE_LEOUT_LOCAL,       "xleout1__local"},
     {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_REGISTER_MODE0,    "xreg_top__register_mode0"},
     {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_REGISTER_MODE1,    "xreg_top__register_mode1"},
-    {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_SDATA_SELECT,      "xreg_top__sdata_select"},
-    {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_LOCAL_DELAY_CHAIN, "xreg_top__local_delay_chain"},
     {B2B_SUB_INST_XREG_BOT, B2B_ATTRIBUTE_REGISTER_MODE0,    "xreg_bot__register_mode0"},
     {B2B_SUB_INST_XREG_BOT, B2B_ATTRIBUTE_REGISTER_MODE1,    "xreg_bot__register_mode1"},
+    {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_SDATA_SELECT,      "xreg_top__sdata_select"},
     {B2B_SUB_INST_XREG_BOT, B2B_ATTRIBUTE_SDATA_SELECT,      "xreg_bot__sdata_select"},
+    {B2B_SUB_INST_XREG_TOP, B2B_ATTRIBUTE_LOCAL_DELAY_CHAIN, "xreg_top__local_delay_chain"},
     {B2B_SUB_INST_XREG_BOT, B2B_ATTRIBUTE_LOCAL_DELAY_CHAIN, "xreg_bot__local_delay_chain"},
 };
 constexpr KZ_ATTRIBUTE KZ_LCB_ATTRIBUTES[] = {
@@ -157,20 +157,34 @@ constexpr KZ_ATTRIBUTE KZ_LCB_ATTRIBUTES[] = {
 };
 // clang-format on
 
-// The attributes of one ALE, or of the LCB, have consecutive ids.
-struct KZ_INSTANCE {
-    std::span<const KZ_ATTRIBUTE> attributes;
-    int first_id = 0;
+// A kind of instance, ALE or LCB. Its attributes have consecutive ids.
+class KZ_INSTANCE_KIND {
+public:
+    explicit constexpr KZ_INSTANCE_KIND(std::span<const KZ_ATTRIBUTE> attributes) : m_attributes(attributes) {
+        for (size_t index = 0; index < attributes.size(); ++index) {
+            m_places[attributes[index].sub_instance][attributes[index].attribute] = static_cast<uint8_t>(index + 1);
+        }
+    }
+
+    std::span<const KZ_ATTRIBUTE> get_attributes() const { return m_attributes; }
+
+    CGA_ENUM_DATA_ENUM find(int first_id, unsigned sub_instance, unsigned attribute) const {
+        const bool in_range = sub_instance < std::size(m_places) && attribute < std::size(m_places[0]);
+        const int place = in_range ? m_places[sub_instance][attribute] : 0;
+        return place == 0 ? CGA_ENUM_DATA_INVALID : CGA_ENUM_DATA_ENUM{first_id + place - 1};
+    }
+
+private:
+    std::span<const KZ_ATTRIBUTE> m_attributes;
+    uint8_t m_places[B2B_SUB_INST_NONE][B2B_ATTRIBUTE_REGISTER_MODE1 + 1] = {};  // counted from 1
 };
 
-KZ_INSTANCE get_kz_instance(int instance) {
-    constexpr int FIRST_ID = 9200;
-    constexpr int IDS_PER_ALE = std::ssize(KZ_ALE_ATTRIBUTES);
-    if (instance == B2B_SUB_INST_XLCB) {
-        return {KZ_LCB_ATTRIBUTES, FIRST_ID + LAB_NUM_ALES * IDS_PER_ALE};
-    }
-    return instance >= 0 && instance < LAB_NUM_ALES ? KZ_INSTANCE{KZ_ALE_ATTRIBUTES, FIRST_ID + instance * IDS_PER_ALE}
-                                                    : KZ_INSTANCE{};
+constexpr KZ_INSTANCE_KIND KZ_LCB(KZ_LCB_ATTRIBUTES);
+constexpr KZ_INSTANCE_KIND KZ_ALE(KZ_ALE_ATTRIBUTES);
+constexpr int KZ_LCB_FIRST_ID = 9200;
+
+constexpr int get_kz_ale_first_id(int ale) {
+    return static_cast<int>(KZ_LCB_FIRST_ID + std::ssize(KZ_LCB_ATTRIBUTES) + ale * std::ssize(KZ_ALE_ATTRIBUTES));
 }
 
 NAMES get_kz_values(B2B_ATTRIBUTE_ENUM attribute) {
@@ -191,9 +205,9 @@ NAMES get_kz_values(B2B_ATTRIBUTE_ENUM attribute) {
             "PKREG_NOSCLR", "PKREG_SCLR",       "TRANSPARENT"};
 }
 
-void declare_kz_instance(CDB_ATOM_TYPE_INFO& lab, int instance, std::string_view instance_name) {
-    auto [attributes, id] = get_kz_instance(instance);
-    for (const KZ_ATTRIBUTE& row : attributes) {
+void declare_kz_instance(CDB_ATOM_TYPE_INFO& lab, const KZ_INSTANCE_KIND& kind, int id,
+                         std::string_view instance_name) {
+    for (const KZ_ATTRIBUTE& row : kind.get_attributes()) {
         lab.add_attribute(CGA_ENUM_DATA_ENUM{id++}, fmt::format("{}__{}", instance_name, row.name))
             .with_values(get_kz_values(row.attribute));
     }
@@ -202,11 +216,11 @@ void declare_kz_instance(CDB_ATOM_TYPE_INFO& lab, int instance, std::string_view
 void declare_kz_lab(CDB_ATOM_TYPE_INFO& lab) {
     lab.set_attribute_prefix("KZ_LA_LAB_");
     for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
-        declare_kz_instance(lab, ale, fmt::format("xale{}", ale));
+        declare_kz_instance(lab, KZ_ALE, get_kz_ale_first_id(ale), fmt::format("xale{}", ale));
         lab.add_attribute(cga_get_kz_lab_lut_mask_id(ale), fmt::format("xale{}__xlut__lut_mask", ale))
             .with_width(LAB_LUT_MASK_BITS);
     }
-    declare_kz_instance(lab, B2B_SUB_INST_XLCB, "xlcb");
+    declare_kz_instance(lab, KZ_LCB, KZ_LCB_FIRST_ID, "xlcb");
 }
 
 void declare_lab(CATALOG& catalog) {
@@ -234,12 +248,10 @@ CGA_ENUM_DATA_ENUM b2b_get_flat_hierarchy_from_enum_attribute(B2B_TOP_LEVEL_ENUM
     if (top_level != B2B_TOP_LEVEL_KZ_LAB || path.size() != 2) {
         return CGA_ENUM_DATA_INVALID;
     }
-    auto [attributes, id] = get_kz_instance(path[0]);
-    for (const KZ_ATTRIBUTE& row : attributes) {
-        if (row.sub_instance == path[1] && row.attribute == attribute) {
-            return CGA_ENUM_DATA_ENUM{id};
-        }
-        ++id;
+    if (path[0] == B2B_SUB_INST_XLCB) {
+        return KZ_LCB.find(KZ_LCB_FIRST_ID, path[1], attribute);
     }
-    return CGA_ENUM_DATA_INVALID;
+    const int ale = path[0] - B2B_SUB_INST_XALE0;
+    return ale >= 0 && ale < LAB_NUM_ALES ? KZ_ALE.find(get_kz_ale_first_id(ale), path[1], attribute)
+                                          : CGA_ENUM_DATA_INVALID;
 }
