@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -19,7 +20,6 @@ struct NUV_HASH_NODE {
 
     std::pair<const K, V> entry;
     NUV_HASH_NODE* next = nullptr;
-    NUV_HASH_NODE* previous = nullptr;
 };
 
 // Survives a growth of its table, but may then miss nodes or meet them again.
@@ -124,13 +124,12 @@ public:
     }
 
     void erase(const K& key) {
-        const unsigned bucket = bucket_of(key);
-        if (NODE* const node = find_node(bucket, key)) {
-            (node->previous ? node->previous->next : m_buckets[bucket]) = node->next;
-            if (node->next) {
-                node->next->previous = node->previous;
-            }
-            m_nodes.destroy(node);
+        NODE** link = &m_buckets[bucket_of(key)];
+        while (*link && !OPS::equal((*link)->entry.first, key)) {
+            link = &(*link)->next;
+        }
+        if (*link) {
+            m_nodes.destroy(std::exchange(*link, (*link)->next));
             --m_size;
         }
     }
@@ -149,8 +148,9 @@ public:
 
     // Grows the table if that many entries call for it.
     void resize(unsigned entry_count) {
-        if (buckets_for(entry_count) > m_bucket_count) {
-            rehash(nuv_hash_50_percent_increase_size(buckets_for(entry_count)));
+        const unsigned needed = entry_count / 4 * 5;
+        if (needed > m_bucket_count) {
+            rehash(nuv_hash_50_percent_increase_size(needed));
         }
     }
 
@@ -158,7 +158,6 @@ private:
     friend iterator;
     friend const_iterator;
 
-    static unsigned buckets_for(unsigned entry_count) { return entry_count / 4 * 5; }
     unsigned bucket_of(const K& key) const { return OPS::hash(key) % m_bucket_count; }
 
     NODE* find_node(unsigned bucket, const K& key) const {
@@ -190,30 +189,24 @@ private:
     template <typename VALUE>
     NODE* add_node(unsigned bucket, const K& key, VALUE&& value) {
         NODE* const node = m_nodes.create(key, std::forward<VALUE>(value));
-        push_front(bucket, node);
+        push_front(m_buckets[bucket], node);
         resize(++m_size);
         return node;
     }
 
-    void push_front(unsigned bucket, NODE* node) {
-        node->previous = nullptr;
-        node->next = std::exchange(m_buckets[bucket], node);
-        if (node->next) {
-            node->next->previous = node;
-        }
-    }
+    static void push_front(NODE*& head, NODE* node) { node->next = std::exchange(head, node); }
 
-    void rehash(unsigned bucket_count) {
-        NODE** const old_buckets = std::exchange(m_buckets, mem_new_array_wrapper<NODE*>(bucket_count));
-        const unsigned old_count = std::exchange(m_bucket_count, bucket_count);
-        for (unsigned bucket = 0; bucket < old_count; ++bucket) {
-            for (NODE* node = old_buckets[bucket]; node;) {
+    [[gnu::noinline]] void rehash(unsigned bucket_count) {
+        NODE** const buckets = mem_new_array_wrapper<NODE*>(bucket_count);
+        for (NODE* node : std::span(m_buckets, m_bucket_count)) {
+            while (node) {
                 NODE* const next = node->next;
-                push_front(bucket_of(node->entry.first), node);
+                push_front(buckets[OPS::hash(node->entry.first) % bucket_count], node);
                 node = next;
             }
         }
-        mem_delete_array_wrapper(old_buckets);
+        mem_delete_array_wrapper(std::exchange(m_buckets, buckets));
+        m_bucket_count = bucket_count;
     }
 
     unsigned m_bucket_count = 0;

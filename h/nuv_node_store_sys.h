@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    static constexpr unsigned FIRST_BATCH_SIZE = 6;
+    static constexpr unsigned FIRST_BATCH_SIZE = 12;
     static constexpr unsigned LARGEST_BATCH_SIZE = 48;
 
     union SLOT {

@@ -25,6 +25,8 @@ public:
     // Null for an atom that is not indexed.
     VRL_BCM_CONTENT* get_bcm(int atom_id) const;
 
+    // A hint that saves time. Only the table of nodes heeds it: the order of the other is seen in dumps.
+    void expect_atoms(unsigned count) { m_node_to_id.resize(count); }
     // Takes both contents over. None of the atoms may be indexed.
     void cache_logical_to_physical_translation(VRL_ATOM_CONTENT* ac, VRL_BCM_CONTENT* bc);
     // A block that loses its last atom is deleted, and leaves a hole unless `compact` is set.
@@ -39,7 +41,7 @@ public:
 
 private:
     size_t get_num_entries() const;
-    void index_atom(CDB_ATOM_NODE* node, int index);
+    bool index_atom(CDB_ATOM_NODE* node, int index);
     void delete_block(size_t index);
     void move_last_block_to(size_t index);
     void check_and_finish_loading(const PDB_SEGMENT& segment);

@@ -71,7 +71,10 @@ bool CGA_ATTRIBUTE::accepts(const CGA_VALUE& value) const {
     if ((bits != nullptr) != (m_key.kind == CGA_KIND_BITVEC)) {
         return false;
     }
-    const int64_t number = bits ? bits->size() : std::get<int64_t>(value);
+    return is_legal(bits ? bits->size() : std::get<int64_t>(value));
+}
+
+bool CGA_ATTRIBUTE::is_legal(int64_t number) const {
     return m_named_values.empty() ? number >= m_least && number <= m_greatest : !get_value_name(number).empty();
 }
 

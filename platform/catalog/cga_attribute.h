@@ -74,6 +74,8 @@ public:
     int64_t get_greatest() const { return m_greatest; }
 
     bool accepts(const CGA_VALUE& value) const;
+    // The same for a number, or for the width of a bit vector.
+    bool is_legal(int64_t number) const;
     // Empty for a value without a name.
     std::string_view get_value_name(int64_t value) const;
     // Letter case does not count.

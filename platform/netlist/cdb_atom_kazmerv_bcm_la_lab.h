@@ -8,7 +8,7 @@ class CDB_ATOM_KAZMERV_BCM_LA_LAB {
 public:
     static std::unique_ptr<CDB_ATOM_NODE> create_node() {
         auto lab = CDB_ATOM_FACTORY::create_node(CDB_ATOM_KZ_BCM_LAB);
-        lab->reserve_settings();
+        lab->reserve_settings(LAB_NUM_ALES);  // a LUT mask each
         return lab;
     }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,15 +94,28 @@ public:
     virtual std::string get_setting_name(CGA_KEY key) const;
     virtual std::string get_setting_text(const CGA_SETTING& setting) const;
 
-    // The value written, else the default, else null.
-    const CGA_VALUE* find_value(CGA_KEY key) const;
+    // For a logical or typed atom. A read gives the value written, else the default, else nothing.
+    bool set_number(CGA_KEY key, int64_t number);
+    std::optional<int64_t> find_number(CGA_KEY key) const;
+    const NUV_BOOL_VECTOR* find_bits(CGA_BITVEC_DATA_ENUM id) const;
     // Makes room for a value of every attribute, in an atom that will be given most of them.
-    void reserve_settings();
+    void reserve_settings(size_t bit_vector_count) {
+        m_written.reserve(m_type->get_attributes().size());
+        m_bit_vectors.reserve(bit_vector_count);
+    }
     // The truth table of a logical LUT.
     uint64_t get_lut_mask() const;
 
 private:
     friend class CDB_RE_NETLIST;
+
+    struct WRITTEN_VALUE {
+        uint32_t key;
+        uint32_t word;  // a number, or where the bits lie in m_bit_vectors
+    };
+
+    const uint32_t* find_word(CGA_KEY key) const;
+    uint32_t& get_or_add_word(CGA_KEY key, uint32_t first_value);
 
     const CDB_ATOM_TYPE_INFO* m_type;
     unsigned m_id;
@@ -111,12 +125,6 @@ private:
     std::string m_name;
     std::vector<std::unique_ptr<CDB_ATOM_ITERM>> m_iterms;
     std::vector<std::unique_ptr<CDB_ATOM_OTERM>> m_oterms;
-
-    // Values stay in the order of their first writing, so that a write moves only the small entries of the index.
-    struct INDEX_ENTRY {
-        uint32_t key;
-        uint32_t position;
-    };
-    std::vector<CGA_VALUE> m_values;
-    std::vector<INDEX_ENTRY> m_value_index;  // by key
+    std::vector<WRITTEN_VALUE> m_written;  // by key
+    std::vector<NUV_BOOL_VECTOR> m_bit_vectors;
 };

@@ -28,8 +28,7 @@ constexpr PORT_CLOCK INPUT_CLOCKS[] = {
 
 template <typename RESULT>
 RESULT read(const CDB_ATOM_NODE* atom, CGA_KEY key, int otherwise = -1) {
-    const CGA_VALUE* value = atom->find_value(key);
-    return static_cast<RESULT>(value ? std::get<int64_t>(*value) : otherwise);
+    return static_cast<RESULT>(atom->find_number(key).value_or(otherwise));
 }
 
 int get_usual_size(CDB_MAC_MODE_ENUM mode) {

@@ -10,8 +10,8 @@ constexpr unsigned WIDEST_SINGLE_PORT_READ = 20;
 
 template <typename T>
 std::optional<T> find(const CDB_ATOM_NODE* atom, CGA_KEY key) {
-    const CGA_VALUE* value = atom->find_value(key);
-    return value ? std::optional(static_cast<T>(std::get<int64_t>(*value))) : std::nullopt;
+    const std::optional<int64_t> value = atom->find_number(key);
+    return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
 }
 
 // For an attribute that has a default.
@@ -166,9 +166,9 @@ DB_INPUT_PORT_TYPE CUT_RAM_UTIL::get_physical_port_core_clock_enable(const CDB_A
 }
 
 const NUV_BOOL_VECTOR& CUT_RAM_UTIL::get_content(const CDB_ATOM_NODE* atom) {
-    const CGA_VALUE* content = atom->find_value(CGA_RAM_CONTENT);
+    const NUV_BOOL_VECTOR* content = atom->find_bits(CGA_RAM_CONTENT);
     PLATFORM_CHECK(content, "The atom is not a RAM");
-    return std::get<NUV_BOOL_VECTOR>(*content);
+    return *content;
 }
 
 CDB_RAM_PORT_ENUM CUT_RAM_UTIL::get_content_view(const CDB_ATOM_NODE* atom) {

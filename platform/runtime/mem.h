@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -41,16 +42,21 @@ void mem_delete_wrapper(T* objects) {
     delete[] objects;
 }
 
-// The elements are zeroed. An array of 2^30 elements or more is refused.
+// The elements, of a trivial type, are zeroed. An array of 2^30 elements or more is refused.
 template <typename T>
 T* mem_new_array_wrapper(size_t count) {
     if (count >= size_t{1} << 30) {
         throw std::bad_array_new_length();
     }
-    return new T[count]();
+    // A large array comes zeroed from the system, and calloc knows when.
+    void* const array = std::calloc(count, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer
+    if (!array) {
+        throw std::bad_alloc();
+    }
+    return static_cast<T*>(array);
 }
 
 template <typename T>
 void mem_delete_array_wrapper(T* array) {
-    delete[] array;
+    std::free(array);
 }

@@ -17,7 +17,7 @@ using ALE_OUTPUTS = std::bitset<std::size(LE_OUTPUT_NAMES)>;
 
 void check_depth(const CDB_ATOM_NODE& atom, int index, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
     const int64_t widest = dev_is_kz_family(family) ? LUTRAM_64_DEEP_ADDRESS_WIDTH : LUTRAM_32_DEEP_ADDRESS_WIDTH;
-    const int64_t width = std::get<int64_t>(*atom.find_value(CGA_LUTRAM_ADDRESS_WIDTH));
+    const int64_t width = atom.find_number(CGA_LUTRAM_ADDRESS_WIDTH).value();
     if (width > widest) {
         slice.fail(fmt::format("atom {} has an address of {} bits; this family's LUTRAM takes at most {}",
                                atom.get_id(), width, widest));

@@ -35,6 +35,11 @@ public:
     VRL_BCM_CONTENT* get_bcm(int atom_id) const;
 
 private:
+    // By an earlier build.
+    bool is_indexed(const CDB_ATOM_NODE& atom, const VRL_BCM_NETLIST& bcm_netlist) const {
+        return !m_is_first_build && bcm_netlist.get_index(atom.get_id()) != VRL_BCM_NETLIST::NOT_INDEXED;
+    }
+
     void reset_covered_marks(const CDB_ATOM_NETLIST& atom_netlist, const VRL_BCM_NETLIST& bcm_netlist) const;
     VRL_BCM_CONTENT* translate_atom(CDB_ATOM_NODE* node);
     void cover_and_detach(const VRL_ATOM_CONTENT& content, VRL_BCM_NETLIST& bcm_netlist);
@@ -42,6 +47,7 @@ private:
 
     CDB_CHIP_DB_ENTRY* m_chip;
     bool m_regenerate;
+    bool m_is_first_build = false;
     bool m_has_detached = false;
 };
 
@@ -53,8 +59,10 @@ bool VRL_DB_UTIL_IMPL::generate_bcm_netlist() {
     VRL_ASSERT(config_db);
     config_db->synch_database_to_atom_netlist(atom_netlist);
 
-    if (!m_chip->get_bcm_netlist()) {
+    m_is_first_build = !m_chip->get_bcm_netlist();
+    if (m_is_first_build) {
         m_chip->set_bcm_netlist(std::make_unique<VRL_BCM_NETLIST>());
+        m_chip->get_bcm_netlist()->expect_atoms(atom_netlist->get_node_list().size());
     }
     VRL_BCM_NETLIST& bcm_netlist = *m_chip->get_bcm_netlist();
 
@@ -85,7 +93,7 @@ void VRL_DB_UTIL_IMPL::reset_covered_marks(const CDB_ATOM_NETLIST& atom_netlist,
             continue;
         }
         node->clear_flags(COVERED);
-        if (!m_regenerate && bcm_netlist.get_index(node->get_id()) != VRL_BCM_NETLIST::NOT_INDEXED) {
+        if (!m_regenerate && is_indexed(*node, bcm_netlist)) {
             node->set_flags(COVERED);
         }
     }
@@ -131,7 +139,7 @@ VRL_BCM_CONTENT* VRL_DB_UTIL_IMPL::translate_atom(CDB_ATOM_NODE* node) {
 void VRL_DB_UTIL_IMPL::cover_and_detach(const VRL_ATOM_CONTENT& content, VRL_BCM_NETLIST& bcm_netlist) {
     for (CDB_ATOM_NODE* atom : content.m_atoms) {
         atom->set_flags(COVERED);
-        if (bcm_netlist.get_index(atom->get_id()) != VRL_BCM_NETLIST::NOT_INDEXED) {
+        if (is_indexed(*atom, bcm_netlist)) {
             bcm_netlist.detach_cdb_atom_node(atom, false);
             m_has_detached = true;
         }

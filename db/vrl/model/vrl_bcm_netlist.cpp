@@ -95,9 +95,8 @@ void VRL_BCM_NETLIST::cache_logical_to_physical_translation(VRL_ATOM_CONTENT* ac
 
     for (CDB_ATOM_NODE* node : ac->m_atoms) {
         VRL_BCM_ASSERT(node);
-        const int atom_id = node->get_id();
-        VRL_BCM_ASSERT(m_atom_id_to_index.find(atom_id) == m_atom_id_to_index.end());
-        index_atom(node, static_cast<int>(m_atom_info.size() - 1));
+        VRL_BCM_CHECK(index_atom(node, static_cast<int>(m_atom_info.size() - 1)),
+                      "m_atom_id_to_index.find(atom_id) == m_atom_id_to_index.end()");
     }
 }
 
@@ -223,9 +222,10 @@ size_t VRL_BCM_NETLIST::get_num_entries() const {
     return num_entries;
 }
 
-void VRL_BCM_NETLIST::index_atom(CDB_ATOM_NODE* node, int index) {
-    m_atom_id_to_index.insert(node->get_id(), index);
+// Answers whether the id is new. One that is not keeps its block.
+bool VRL_BCM_NETLIST::index_atom(CDB_ATOM_NODE* node, int index) {
     m_node_to_id.insert(node, node->get_id());
+    return m_atom_id_to_index.insert(node->get_id(), index).second;
 }
 
 void VRL_BCM_NETLIST::delete_block(size_t index) {

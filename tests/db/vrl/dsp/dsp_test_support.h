@@ -48,8 +48,8 @@ inline auto has_enums(const ENUM_VALUES& values) {
 
 // Highest bit first.
 inline std::string get_bits(const VRL_BCM_CONTENT& content, int id) {
-    const CGA_VALUE* value = content.get_bcm_atom()->find_value(CGA_BITVEC_DATA_ENUM{id});
-    return value ? std::get<NUV_BOOL_VECTOR>(*value).to_string() : "(unset)";
+    const NUV_BOOL_VECTOR* value = content.get_bcm_atom()->find_bits(CGA_BITVEC_DATA_ENUM{id});
+    return value ? value->to_string() : "(unset)";
 }
 
 }  // namespace dsp_test

@@ -58,9 +58,9 @@ TEST(KzLutram, TheExampleGetsExactlyTheseAttributes) {
     // clang-format on
     for (int ale = 0; ale < 10; ++ale) {
         expected.insert({{11187 + 19 * ale, 0}, {11193 + 19 * ale, 0}, {11195 + 19 * ale, ale == 1 ? 55 : 54}});
-        const CGA_VALUE* mask = delay_line->get_bcm_atom()->find_value(CGA_BITVEC_DATA_ENUM{3053 + 2 * ale});
+        const NUV_BOOL_VECTOR* mask = delay_line->get_bcm_atom()->find_bits(CGA_BITVEC_DATA_ENUM{3053 + 2 * ale});
         ASSERT_TRUE(mask);
-        EXPECT_EQ(std::get<NUV_BOOL_VECTOR>(*mask).to_string(), std::string(63, '0') + (ale == 0 ? "1" : "0"));
+        EXPECT_EQ(mask->to_string(), std::string(63, '0') + (ale == 0 ? "1" : "0"));
     }
     EXPECT_EQ(get_enums(*delay_line), expected);
     EXPECT_EQ(values_of(get_enums(*netlist->get_bcm(20)), {11389, 11391}), (VALUES{0, 1}));

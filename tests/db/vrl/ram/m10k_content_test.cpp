@@ -22,9 +22,9 @@ class ERAM_DECODER {
 public:
     ERAM_DECODER(const VRL_BCM_CONTENT& content, bool is_inverted) {
         for (int row = 0; row < 256; ++row) {
-            const CGA_VALUE* value = content.get_bcm_atom()->find_value(CGA_BITVEC_DATA_ENUM{958 + row});
+            const NUV_BOOL_VECTOR* value = content.get_bcm_atom()->find_bits(CGA_BITVEC_DATA_ENUM{958 + row});
             for (int bit = 0; bit < 40; ++bit) {
-                m_bits[row * 40 + bit] = std::get<NUV_BOOL_VECTOR>(*value)[bit] != is_inverted;
+                m_bits[row * 40 + bit] = (*value)[bit] != is_inverted;
             }
         }
         m_unread = m_bits;
