@@ -154,13 +154,6 @@ public:
         }
     }
 
-    // The same for a table that will get no more than that, and so needs no room to spare.
-    void reserve(unsigned entry_count) {
-        if (buckets_for(entry_count) > m_bucket_count) {
-            rehash(nuv_hash_lite_get_next_prime(buckets_for(entry_count)));
-        }
-    }
-
 private:
     friend iterator;
     friend const_iterator;

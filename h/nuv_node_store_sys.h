@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/runtime/mem.h"
+
 template <typename NODE>
 class NUV_NODE_STORE {
 public:
@@ -33,7 +35,7 @@ public:
     // Gives the memory back. Every node must have been destroyed.
     void release() {
         while (m_batch) {
-            delete[] std::exchange(m_batch, m_batch->next);
+            mem_delete_wrapper(std::exchange(m_batch, m_batch->next));
         }
         m_free = nullptr;
         m_unused = 0;
@@ -51,7 +53,7 @@ private:
 
     // A batch's first slot links it to the one before.
     void add_batch() {
-        SLOT* const batch = new SLOT[1 + m_next_batch_size];
+        SLOT* const batch = mem_new_wrapper<SLOT>(1 + m_next_batch_size);
         batch->next = std::exchange(m_batch, batch);
         m_unused = m_next_batch_size;
         m_next_batch_size = std::min(2 * m_next_batch_size, LARGEST_BATCH_SIZE);

@@ -25,11 +25,6 @@ public:
     // Null for an atom that is not indexed.
     VRL_BCM_CONTENT* get_bcm(int atom_id) const;
 
-    // Sizes the index at once for so many logical atoms, which saves its growing step by step.
-    void reserve_atoms(unsigned count) {
-        m_atom_id_to_index.reserve(count);
-        m_node_to_id.reserve(count);
-    }
     // Takes both contents over. None of the atoms may be indexed.
     void cache_logical_to_physical_translation(VRL_ATOM_CONTENT* ac, VRL_BCM_CONTENT* bc);
     // A block that loses its last atom is deleted, and leaves a hole unless `compact` is set.

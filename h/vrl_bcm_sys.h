@@ -119,11 +119,6 @@ public:
     // Replaces the entry of each port in its own direction. An earlier partner keeps its entry in the other.
     // The ports are copies, since a caller's may live in the very entries that are replaced.
     void set_logical_to_physical_mapping(VRL_PORT logical, VRL_PORT physical);
-    // Sizes both port maps at once for so many pairs, which saves their growing step by step.
-    void reserve_port_mappings(unsigned count) {
-        m_bcm_logical_to_physical_map.reserve(count);
-        m_bcm_physical_to_logical_map.reserve(count);
-    }
     // The stored port, or null; *found becomes 1 or 0.
     VRL_PORT* get_logical_to_physical_mapping(const VRL_PORT& logical, int* found);
     VRL_PORT* get_physical_to_logical_mapping(const VRL_PORT& physical, int* found);

@@ -113,8 +113,7 @@ CGA_ATTRIBUTE& CATALOG::add_attribute(CGA_KEY key, const std::string& full_name)
     return m_attributes.try_emplace(key.pack(), key, full_name).first->second;
 }
 
-DYN_ENUM CATALOG::add_enum_value(std::string_view type_name, std::string_view name) {
-    DYN_ENUM_TYPE& type = get_or_add_enum_type(type_name);
+DYN_ENUM CATALOG::add_enum_value(DYN_ENUM_TYPE& type, std::string_view name) {
     const DYN_ENUM_ELEMENT* known = type.find(name);
     return known ? DYN_ENUM(known) : add_element(type, name, type.size());
 }

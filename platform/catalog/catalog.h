@@ -48,7 +48,7 @@ private:
 
     // Each gives what an earlier declaration of the same name gave.
     CGA_ATTRIBUTE& add_attribute(CGA_KEY key, const std::string& full_name);
-    DYN_ENUM add_enum_value(std::string_view type_name, std::string_view name);
+    DYN_ENUM add_enum_value(DYN_ENUM_TYPE& type, std::string_view name);
     DYN_ENUM add_accessor(CGA_KIND kind, std::string_view param_name);
 
     DYN_ENUM_TYPE& get_or_add_enum_type(std::string_view name);

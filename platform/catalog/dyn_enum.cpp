@@ -5,7 +5,7 @@
 const DYN_ENUM_ELEMENT* DYN_ENUM_TYPE::add(std::string_view name, int value) {
     m_elements.push_back({this, std::string(name), value});
     const DYN_ENUM_ELEMENT* element = &m_elements.back();
-    PLATFORM_ASSERT(m_elements_by_name.emplace(name, element).second);
+    PLATFORM_ASSERT(m_elements_by_name.emplace(element->name, element).second);
     return element;
 }
 

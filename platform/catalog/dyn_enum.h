@@ -32,7 +32,7 @@ public:
 private:
     std::string m_name;
     std::deque<DYN_ENUM_ELEMENT> m_elements;
-    GEN_NAME_MAP<const DYN_ENUM_ELEMENT*> m_elements_by_name;
+    std::unordered_map<std::string_view, const DYN_ENUM_ELEMENT*> m_elements_by_name;  // the elements own the keys
 };
 
 // As cheap to copy and compare as a pointer. Building one from a name costs two look-ups.

@@ -73,10 +73,12 @@ bool WYS_GENERIC_BITVEC_PARAM::accepts(const CGA_VALUE& value) const {
 
 void WYS_GENERIC_DEFINITION::add_enum(std::string_view name, std::string_view value_type,
                                       const std::vector<std::string>& values, std::string_view default_value) {
+    DYN_ENUM_TYPE& type = m_catalog->get_or_add_enum_type(value_type);
     std::vector<DYN_ENUM> legal_values;
+    legal_values.reserve(values.size());
     std::optional<CGA_VALUE> default_number;
     for (const std::string& value : values) {
-        legal_values.push_back(m_catalog->add_enum_value(value_type, value));
+        legal_values.push_back(m_catalog->add_enum_value(type, value));
         if (value == default_value) {
             default_number = legal_values.back().get_value();
         }

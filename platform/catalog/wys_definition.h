@@ -116,7 +116,7 @@ private:
 
     std::vector<const WYS_GENERIC_PARAM*> m_params;
     std::vector<const WYS_GENERIC_PARAM*> m_params_by_id;
-    GEN_NAME_MAP<const WYS_GENERIC_PARAM*> m_params_by_name;
+    std::unordered_map<std::string_view, const WYS_GENERIC_PARAM*> m_params_by_name;  // the parameters own the keys
 };
 
 class WYS_GENERIC_DEFINITION {

@@ -30,14 +30,15 @@ private:
     const char* m_component;
 };
 
-template <typename T, typename... MEMBERS>
-T* mem_new_wrapper(MEMBERS&&... members) {
-    return new T{std::forward<MEMBERS>(members)...};
+// Room for some objects of a trivial type, which are left as they come.
+template <typename T>
+T* mem_new_wrapper(size_t count) {
+    return new T[count];
 }
 
 template <typename T>
-void mem_delete_wrapper(T* object) {
-    delete object;
+void mem_delete_wrapper(T* objects) {
+    delete[] objects;
 }
 
 // The elements are zeroed. An array of 2^30 elements or more is refused.

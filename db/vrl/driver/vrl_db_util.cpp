@@ -58,7 +58,6 @@ bool VRL_DB_UTIL_IMPL::generate_bcm_netlist() {
     }
     VRL_BCM_NETLIST& bcm_netlist = *m_chip->get_bcm_netlist();
 
-    bcm_netlist.reserve_atoms(atom_netlist->get_node_list().size());
     reset_covered_marks(*atom_netlist, bcm_netlist);
     m_has_detached = false;
     for (CDB_ATOM_NODE* node : atom_netlist->get_node_list()) {

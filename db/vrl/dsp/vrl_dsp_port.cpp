@@ -25,7 +25,6 @@ void VRL_DSP_PORT_TRANSLATOR::begin_mapping(const CDB_ATOM_NODE* logical, const 
     m_physical_atom_id = physical->get_id();
     m_logical_atom = logical;
     m_port_mapping = std::make_unique<VRL_MAPPING_DATA>();
-    m_port_mapping->reserve_port_mappings(logical->get_iterms().size() + logical->get_oterms().size());
 }
 
 // A data input takes its pin even when it dangles.

@@ -63,8 +63,7 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_JW_LAB::convert(VRL_ATOM_CONTENT* atom_content, 
         return nullptr;
     }
     VRL_CONFIG_KZ_LAB* lab_cfg = get_lab_config(config);
-    auto bcm_content =
-        make_content(lab_cfg, vrl_jw_lab_alm_conversion_table.size(), vrl_jw_lab_lcb_conversion_table.size());
+    auto bcm_content = make_content_with_mapping_data();
     auto bcm_lab =
         CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME(lab_cfg->m_is_mlab ? "jowellv_bcm_la_mlab" : "jowellv_bcm_la_lab"));
     VRL_CHECK(bcm_lab, "bcm_lab != NULL");

@@ -100,8 +100,7 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_KZ_LAB::convert(VRL_ATOM_CONTENT* /*atom_content
     const VRL_CONFIG_KZ_LAB* lab_cfg = get_lab_config(config);
     const CGA_INTERFACE* cga_iface = cga_current_interface();
     VRL_CHECK(cga_iface, "cga_iface != NULL");
-    auto bcm_content =
-        make_content(lab_cfg, vrl_kz_lab_ale_conversion_table.size(), vrl_kz_lab_lcb_conversion_table.size());
+    auto bcm_content = make_content_with_mapping_data();
     CDB_ATOM_NODE* bcm = bcm_content->add_bcm_atom(CDB_ATOM_KAZMERV_BCM_LA_LAB::create_node());
 
     apply_overrides(lab_cfg, bcm, cga_iface);

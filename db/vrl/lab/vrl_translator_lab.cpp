@@ -10,15 +10,9 @@ VRL_CONFIG_KZ_LAB* VRL_TRANSLATOR_LAB::get_lab_config(VRL_CONFIG* config) {
     return lab_cfg;
 }
 
-std::unique_ptr<VRL_BCM_CONTENT> VRL_TRANSLATOR_LAB::make_content(const VRL_CONFIG_KZ_LAB* lab_cfg, size_t ale_rows,
-                                                                  size_t lcb_rows) {
-    unsigned num_ales = 0;
-    for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
-        num_ales += lab_cfg->get_config_for_ale(ale) ? 1 : 0;
-    }
+std::unique_ptr<VRL_BCM_CONTENT> VRL_TRANSLATOR_LAB::make_content_with_mapping_data() {
     auto content = std::make_unique<VRL_BCM_CONTENT>();
-    content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>())->reserve_port_mappings(num_ales * ALE_NUM_PORTS);
-    content->m_attribute_was_set_by_vrl.reserve(num_ales * ale_rows + lcb_rows);
+    content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
     return content;
 }
 

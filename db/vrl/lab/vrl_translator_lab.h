@@ -15,9 +15,7 @@ public:
 protected:
     // Stops unless the configuration is a LAB's.
     static VRL_CONFIG_KZ_LAB* get_lab_config(VRL_CONFIG* config);
-    // A content with empty mapping data, sized for the ALEs in use and for conversion tables of so many rows.
-    static std::unique_ptr<VRL_BCM_CONTENT> make_content(const VRL_CONFIG_KZ_LAB* lab_cfg, size_t ale_rows,
-                                                         size_t lcb_rows);
+    static std::unique_ptr<VRL_BCM_CONTENT> make_content_with_mapping_data();
     // For a trace: the ids of the atoms in an ALE's fragments.
     static std::string describe_fragments(const VRL_CONFIG_KZ_LAB* lab_cfg, int ale);
 

@@ -248,12 +248,21 @@ std::vector<std::string> expand_values(std::string_view list) {
     return values;
 }
 
-void add_enum_param(WYS_GENERIC_DEFINITION& block, std::string_view name, std::string_view list) {
-    const std::string stem = list == FALSE_TRUE       ? "FALSE_TRUE"
-                             : list == DISABLE_ENABLE ? "ENABLE_DISABLE"
-                                                      : gen_toupper(name);
-    const std::vector<std::string> values = expand_values(list);
-    block.add_enum(name, fmt::format("CDB_{}_ENUM", stem), values, values.front());
+// A list of values, expanded once for all that share it.
+struct VALUES {
+    explicit VALUES(std::string_view list)
+        : names(expand_values(list)),
+          shared_type(list == FALSE_TRUE       ? "CDB_FALSE_TRUE_ENUM"
+                      : list == DISABLE_ENABLE ? "CDB_ENABLE_DISABLE_ENUM"
+                                               : nullptr) {}
+
+    std::vector<std::string> names;
+    const char* shared_type;  // null where each parameter has a type of its own
+};
+
+void add_enum_param(WYS_GENERIC_DEFINITION& block, std::string_view name, const VALUES& values) {
+    const std::string type = values.shared_type ? values.shared_type : fmt::format("CDB_{}_ENUM", gen_toupper(name));
+    block.add_enum(name, type, values.names, values.names.front());
 }
 
 void add_bits_param(WYS_GENERIC_DEFINITION& block, std::string_view name, unsigned width) {
@@ -261,9 +270,9 @@ void add_bits_param(WYS_GENERIC_DEFINITION& block, std::string_view name, unsign
 }
 
 // Each of these two gives the attribute's name.
-std::string add_attribute(CDB_ATOM_TYPE_INFO& logical, const ENUM_ROW& row, int index = 0) {
+std::string add_attribute(CDB_ATOM_TYPE_INFO& logical, const ENUM_ROW& row, const VALUES& values, int index = 0) {
     std::string name = memory_spell_name(row.name, index);
-    logical.add_attribute(row.ids[index], name).with_values(expand_values(row.values)).with_default(0);
+    logical.add_attribute(row.ids[index], name).with_values(values.names).with_default(0);
     return name;
 }
 
@@ -276,28 +285,33 @@ std::string add_attribute(CDB_ATOM_TYPE_INFO& logical, const UINT_ROW& row, int 
 void declare_enums(const HMC_TYPES& types) {
     types.logical.set_attribute_prefix("ENUM_HM_HMC_32_");
     for (const ENUM_ROW& row : ENUM_ROWS) {
+        const VALUES values(row.values);
+        const VALUES yr_values(gen_toupper(row.values));
         for (int index = 0; index < row.ids.count; ++index) {
-            const std::string name = add_attribute(types.logical, row, index);
-            add_enum_param(types.jw, name, row.values);
-            add_enum_param(types.yr, name, gen_toupper(row.values));
+            const std::string name = add_attribute(types.logical, row, values, index);
+            add_enum_param(types.jw, name, values);
+            add_enum_param(types.yr, name, yr_values);
         }
     }
     for (const auto& [row, width] : ENCODED_ROWS) {
+        const VALUES values(row.values);
         for (int index = 0; index < row.ids.count; ++index) {
-            const std::string name = add_attribute(types.logical, row, index);
+            const std::string name = add_attribute(types.logical, row, values, index);
             add_bits_param(types.jw, name, width);
             add_bits_param(types.yr, name, width);
         }
     }
     for (const ENUM_ROW& row : ODT_ROWS) {
-        add_enum_param(types.yr, add_attribute(types.logical, row), row.values);
+        const VALUES values(row.values);
+        add_enum_param(types.yr, add_attribute(types.logical, row, values), values);
         add_bits_param(types.jw, row.name, ODT_CHIP_WIDTH);
     }
     for (const auto& [row, yr_values] : BURST_ROWS) {
-        add_enum_param(types.yr, add_attribute(types.logical, row), yr_values);
+        add_enum_param(types.yr, add_attribute(types.logical, row, VALUES(row.values)), VALUES(yr_values));
     }
-    add_enum_param(types.yr, add_attribute(types.logical, EXIT_CYCLES.row), EXIT_CYCLES.yr_values);
-    add_enum_param(types.jw, EXIT_CYCLES.row.name, EXIT_CYCLES.row.values);
+    const VALUES exit_cycles(EXIT_CYCLES.row.values);
+    add_enum_param(types.yr, add_attribute(types.logical, EXIT_CYCLES.row, exit_cycles), VALUES(EXIT_CYCLES.yr_values));
+    add_enum_param(types.jw, EXIT_CYCLES.row.name, exit_cycles);
 }
 
 void declare_numbers_and_bits(const HMC_TYPES& types) {
@@ -310,7 +324,7 @@ void declare_numbers_and_bits(const HMC_TYPES& types) {
     }
     for (const auto& [row, on_jw, yr_stem] : YR_ENUMERATED_ROWS) {
         const std::string name = add_attribute(types.logical, row);
-        add_enum_param(types.yr, name, fmt::format("{}_0..{}", yr_stem, (1 << row.width) - 1));
+        add_enum_param(types.yr, name, VALUES(fmt::format("{}_0..{}", yr_stem, (1 << row.width) - 1)));
         if (on_jw) {
             add_bits_param(types.jw, name, row.width);
         }
@@ -328,7 +342,7 @@ void declare_hmc_attributes(const HMC_TYPES& types) {
     declare_enums(types);
     declare_numbers_and_bits(types);
     for (WYS_GENERIC_DEFINITION* block : {&types.jw, &types.yr}) {
-        add_enum_param(*block, "spare_mode", "OFF ON");
+        add_enum_param(*block, "spare_mode", VALUES("OFF ON"));
         for (const auto& [name, default_bits] : BLOCK_ONLY_ROWS) {
             const NUV_BOOL_VECTOR bits(default_bits);
             block->add_bitvec(name, bits.size(), bits);

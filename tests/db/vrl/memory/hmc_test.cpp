@@ -149,6 +149,22 @@ TEST_F(Hmc, StopsOnAnAtomThatDoesNotFit) {
     }
 }
 
+// Each family's block agrees with its maps, so these cases need traits of their own.
+TEST_F(Hmc, CopesWithABlockThatDisagreesWithTheMaps) {
+    struct MIXED_HMC : VRL_TRANSLATOR_HMC {
+        explicit MIXED_HMC(const VRL_HMC_TRAITS& traits) : VRL_TRANSLATOR_HMC(traits) {}
+    };
+    VRL_HMC_TRAITS traits{.family = VRL_MEMORY_FAMILY::YR,
+                          .bcm_type = "diziror_bcm_hm_hmc_32",
+                          .converts_uint_to_enum = false,
+                          .upper_cases_values = true};
+    hmc.set(HMC_PRIORITY_REMAP, 2);  // not converted, so the census gives the default
+    EXPECT_EQ(get_params(convert_atoms(MIXED_HMC(traits), {hmc})).at("priority_remap"), "PRIORITY_0");
+
+    traits.bcm_type = "diziror_bcm_ir_mem_phy_32";
+    EXPECT_STOPS(convert_atoms(MIXED_HMC(traits), {hmc}), "param_ptr != NULL");
+}
+
 TEST(HmcValues, OddNamesAreReadOrRefusedButNeverTakenForZero) {
     const auto threshold = [](const char* name) {
         return VRL_HMC_VALUES::get_bits_of_enum(HMC_THLD_JAR1[0], 0, name).to_string();
