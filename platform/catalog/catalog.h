@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/catalog/b2b_block.h"
 #include "platform/catalog/catalog_names.h"
 #include "platform/catalog/cdb_atom_type.h"
 #include "platform/catalog/wys_definition.h"
@@ -41,6 +42,7 @@ public:
     CATALOG_NAMES<DB_OUTPUT_PORT_TYPE> output_ports{"output port"};
     CATALOG_NAMES<DEV_ELEMENT_ENUM> elements{"element"};
     CATALOG_NAMES<CDB_RE_TYPE> routing_elements{"routing element"};
+    B2B_BLOCK_MANAGER blocks;
 
 private:
     friend class CDB_ATOM_TYPE_INFO;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/dev_die.h"
+#include "platform/device/dev_pad_info.h"
 
 // Each family has one part, which has the family's number.
 enum DEV_PART_ENUM : int {};
@@ -34,10 +35,12 @@ public:
     const DEV_BASIC_INFO* get_basic_info() const { return &m_basic_info; }
     DEV_DIE_INFO* get_die_info() { return &m_die_info; }
     const DEV_DIE_INFO* get_die_info() const { return &m_die_info; }
+    DEV_PAD_INFO* get_pad_info() { return &m_pad_info; }
 
 private:
     DEV_BASIC_INFO m_basic_info;
     DEV_DIE_INFO m_die_info;
+    DEV_PAD_INFO m_pad_info;
 };
 
 class DMGR_UTILITY {

@@ -6,6 +6,7 @@
 #include "db/vrl/dpa/vrl_translator_kz_dpa.h"
 #include "db/vrl/dsp/vrl_translator_jw_dsp.h"
 #include "db/vrl/dsp/vrl_translator_kz_dsp.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_ir_fifo_userdes.h"
 #include "db/vrl/ioregdqs/vrl_translator_jw_vfifo.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
@@ -153,7 +154,7 @@ std::unique_ptr<VRL_TRANSLATOR> VRL_TRANSLATOR_FACTORY::create_translator(CLASS 
         case VRL_TRANSLATOR_FACTORY_KZ_M20K: return std::make_unique<VRL_TRANSLATOR_KZ_M20K>();
         case VRL_TRANSLATOR_FACTORY_JW_M10K: return std::make_unique<VRL_TRANSLATOR_JW_M10K>();
 
-        case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return nullptr;
+        case VRL_TRANSLATOR_FACTORY_JW_IOREGDQS: return std::make_unique<VRL_TRANSLATOR_JW_IOREGDQS>();
 
         case VRL_TRANSLATOR_FACTORY_JW_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_JW_HMCPHYINT>();
         case VRL_TRANSLATOR_FACTORY_YR_HMCPHYINT: return std::make_unique<VRL_TRANSLATOR_YR_HMCPHYINT>();

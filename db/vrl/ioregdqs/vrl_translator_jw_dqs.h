@@ -1,0 +1,37 @@
+// The DQS side of the group: its logic, the mode of its strobe bus, and the clock selects of its LVDS pairs.
+#pragma once
+
+#include "db/vrl/ioregdqs/vrl_translator_jw_dqs_logic.h"
+
+class VRL_TRANSLATOR_JW_DQS_BUS : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::DQS_BUS> {
+public:
+    void configure();
+};
+
+class VRL_TRANSLATOR_JW_RX_TX_CLK : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::RX_TX_CLK> {
+public:
+    void configure();
+
+private:
+    void set_clock_select_from_read_fifo(const CDB_ATOM_NODE* read_fifo_atom, std::string_view param,
+                                         std::string_view value_0, std::string_view value_1);
+    const CDB_ATOM_NODE* find_pll_lvds_output(const CDB_ATOM_NODE* read_fifo_atom) const;
+};
+
+class VRL_TRANSLATOR_JW_DQS : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::DQS> {
+public:
+    void set_dqs_group_name(std::string name) { m_dqs_group_name = std::move(name); }
+    bool is_initialized() const { return !m_dqs_group_name.empty() && LEVEL::is_initialized(); }
+    const VRL_TRANSLATOR_JW_DQS_LOGIC_TOP* get_dqs_logic_top_translator() const { return &m_dqs_logic_top; }
+
+    void configure();
+    void configure_ports();
+
+private:
+    void init_translators();
+
+    std::string m_dqs_group_name;
+    VRL_TRANSLATOR_JW_DQS_LOGIC_TOP m_dqs_logic_top;
+    VRL_TRANSLATOR_JW_DQS_BUS m_dqs_bus;
+    VRL_TRANSLATOR_JW_RX_TX_CLK m_rx_tx_clk;
+};

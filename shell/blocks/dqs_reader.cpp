@@ -1,0 +1,73 @@
+// An x16 DQS I/O group: the block names the group, and puts each of its atoms on one of the group's sites.
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "platform/config/vrl_config_jw_ioregdqs.h"
+#include "platform/device/dev_dqs_group.h"
+#include "shell/block_reader.h"
+
+namespace {
+
+DEV_DQS_GROUP_SPEC read_group(const BLOCK_SOURCE& source) {
+    const JSON_VALUE& name = source.json.at("group");
+    DEV_DQS_GROUP_SPEC spec{name.as_string()};
+    if (const std::string complaint = DEV_DQS_GROUP::check_name(source.design.get_device(), spec.name);
+        !complaint.empty()) {
+        name.fail(complaint);
+    }
+    if (const JSON_VALUE* dqs_io = source.json.find("dqs_io")) {
+        const std::optional<int> io = DEV_DQS_GROUP::find_io(dqs_io->as_string());
+        if (!io) {
+            dqs_io->fail("expected an IO, \"a0\" to \"d3\"");
+        }
+        spec.dqs_io = *io;
+    }
+    return spec;
+}
+
+void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
+    const JSON_VALUE& sites = source.json.at("sites");
+    std::unordered_set<int> taken_sites;
+    std::unordered_set<const CDB_ATOM_NODE*> placed_atoms;
+    for (const JSON_VALUE& entry : sites.members()) {
+        const std::optional<DEV_DQS_SITE> site = group.find_site(entry.get_key());
+        if (!site) {
+            entry.fail("a DQS group has no such site");
+        }
+        if (!taken_sites.insert(site->gid).second) {
+            entry.fail("this site is given twice");
+        }
+        CDB_ATOM_NODE* atom = source.find_atom(entry);
+        if (atom->get_location_index() != DEV_ILLEGAL_GLOBAL_ID) {
+            entry.fail(fmt::format("atom {} has another site already", atom->get_id()));
+        }
+        if (!site->accepts(atom->get_basic_type())) {
+            entry.fail(fmt::format("atom {} is of type {}, which this site cannot hold", atom->get_id(),
+                                   atom->get_type_info().get_name()));
+        }
+        atom->set_location_index(site->gid);
+        placed_atoms.insert(atom);
+    }
+    for (const CDB_ATOM_NODE* atom : source.block.atoms) {
+        if (!placed_atoms.contains(atom)) {
+            sites.fail(fmt::format("atom {} has no site in this group", atom->get_id()));
+        }
+    }
+}
+
+std::unique_ptr<VRL_CONFIG> read_dqs_block(const BLOCK_SOURCE& source) {
+    const DEV_DQS_GROUP_SPEC spec = read_group(source);
+    read_sites(source, DEV_DQS_GROUP(source.design.get_device(), spec));
+    return std::make_unique<VRL_CONFIG_JW_IOREGDQS>(source.block, spec.name);
+}
+
+const BLOCK_KIND DQS("dqs",
+                     {CDB_BASIC_CLK_PHASE_SELECT, CDB_BASIC_DDIO_IN, CDB_BASIC_DDIO_OE, CDB_BASIC_DDIO_OUT,
+                      CDB_BASIC_DELAY_CHAIN, CDB_BASIC_DQS_CONFIG, CDB_BASIC_DQS_DELAY_CHAIN, CDB_BASIC_DQS_ENABLE_CTRL,
+                      CDB_BASIC_FF, CDB_BASIC_IO_CONFIG, CDB_BASIC_IO_IBUF, CDB_BASIC_IO_OBUF, CDB_BASIC_IO_PAD,
+                      CDB_BASIC_IR_FIFO_USERDES, CDB_BASIC_LFIFO, CDB_BASIC_READ_FIFO_READ_CLOCK_SELECT,
+                      CDB_BASIC_VFIFO},
+                     read_dqs_block);
+
+}  // namespace

@@ -1,0 +1,36 @@
+// x16 DQS I/O groups for tests and benchmarks.
+#pragma once
+
+#include <random>
+
+#include "platform/config/vrl_config_jw_ioregdqs.h"
+#include "platform/device/dev_dqs_group.h"
+#include "tests/designs/design_builder.h"
+
+class DQS_GROUP_BUILDER {
+public:
+    // A group without a name gets one that no other group of the design has.
+    explicit DQS_GROUP_BUILDER(DESIGN_BUILDER& design, DEV_DQS_GROUP_SPEC spec = {});
+
+    // A new atom on a site such as "b2.oreg". It is of the site's own type unless another is given.
+    ATOM_BUILDER place(std::string_view site);
+    ATOM_BUILDER place(std::string_view site, CDB_ATOM_TYPE type);
+    // Makes the block of all the atoms placed.
+    VRL_CONFIG_JW_IOREGDQS* finish();
+
+    DESIGN_BUILDER& get_design() const { return m_design; }
+
+private:
+    DEV_DQS_SITE get_site(std::string_view site) const;
+
+    DESIGN_BUILDER& m_design;
+    DEV_DQS_GROUP_SPEC m_spec;
+    DEV_DQS_GROUP m_group;
+    std::vector<CDB_ATOM_NODE*> m_atoms;
+};
+
+// A half-rate memory interface with an atom on every site. Its settings vary.
+void place_memory_interface(DQS_GROUP_BUILDER& group, std::mt19937& random);
+
+// Adds such a group as a block.
+void add_dqs_group(DESIGN_BUILDER& design, std::mt19937& random);
