@@ -27,6 +27,7 @@ test: setup build/sanitize/build.ninja
 # SOURCES=... limits the files.
 lint: setup
 	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check_layers.sh
 	@cmake --preset lint --log-level=WARNING >/dev/null
 	@scripts/lint.sh $(filter %.cpp,$(SOURCES))
 
