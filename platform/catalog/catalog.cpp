@@ -22,7 +22,8 @@ void declare_shared_names(CATALOG& catalog) {
         {DB_IPORT_ACLR, "aclr"},    {DB_IPORT_CLK, "clk"},      {DB_IPORT_ENA, "ena"},      {DB_IPORT_D, "d"},
         {DB_CLOCK0, "clk0"},        {DB_CLOCK1, "clk1"},        {DB_CLEAR0, "clr0"},        {DB_CLEAR1, "clr1"},
         {DB_CLOCK_ENABLE0, "ena0"}, {DB_CLOCK_ENABLE1, "ena1"}, {DB_CLOCK_ENABLE2, "ena2"}, {DB_CLOCK_ENABLE3, "ena3"},
-        {DB_GENERIC_IN, "generic_in"},
+        {DB_IPORT_FF_SCLR, "sclr"}, {DB_IPORT_FF_SLOAD, "sload"}, {DB_IPORT_FF_SDATA, "sdata"},
+        {DB_IPORT_CIN, "cin"},      {DB_GENERIC_IN, "generic_in"},
     };
     constexpr std::pair<CDB_RE_TYPE, const char*> ROUTING_ELEMENTS[] = {
         {CDB_RE_ATOM, "atom"},           {CDB_RE_LEIM_ENUM, "leim"},
@@ -70,6 +71,9 @@ CATALOG::CATALOG() {
         .add_input(DB_IPORT_CLK)
         .add_input(DB_IPORT_ENA)
         .add_input(DB_IPORT_ACLR)
+        .add_input(DB_IPORT_FF_SCLR)
+        .add_input(DB_IPORT_FF_SLOAD)
+        .add_input(DB_IPORT_FF_SDATA)
         .add_output(DB_OPORT_Q);
 }
 

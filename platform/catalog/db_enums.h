@@ -66,10 +66,14 @@ inline constexpr CDB_ATOM_TYPE CDB_ATOM_VIRTUAL_PINS{5};  // stands for the logi
 inline constexpr CDB_ATOM_TYPE CDB_ATOM_FF{45};
 
 enum DB_INPUT_PORT_TYPE : int {};
+inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_CIN{2};  // the carry into a LUT or a MAC
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_ACLR{6};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_CLK{7};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_ENA{8};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_D{19};
+inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SCLR{29};
+inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SDATA{30};
+inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SLOAD{31};
 inline constexpr DB_INPUT_PORT_TYPE DB_CLOCK0{33};
 inline constexpr DB_INPUT_PORT_TYPE DB_CLOCK1{34};
 inline constexpr DB_INPUT_PORT_TYPE DB_CLEAR0{37};

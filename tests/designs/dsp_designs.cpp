@@ -128,7 +128,7 @@ void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random) {
 
     mac.drive(DB_IPORT_SCAN_IN, CDB_MAC_SCAN_WIDTH).load(DB_OPORT_SCAN_OUT, CDB_MAC_SCAN_WIDTH);
     if (dev_is_kz_family(design.get_family())) {
-        mac.drive(DB_IPORT_MAC_CIN, CDB_MAC_CHAIN_WIDTH).load(DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH);
+        mac.drive(DB_IPORT_CIN, CDB_MAC_CHAIN_WIDTH).load(DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH);
     }
     // The adder chain must end at a MAC atom, and to be a single block this one feeds itself.
     for (int bit = 0; bit < CDB_MAC_CHAIN_WIDTH; ++bit) {

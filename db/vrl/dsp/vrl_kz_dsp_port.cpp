@@ -67,5 +67,5 @@ void VRL_KZ_DSP_PORT_TRANSLATOR::map_chain_ports() {
         {KZ_DSP_IPORT_CHAIN2,  KZ_DSP_OPORT_CHAIN2,   2},
     };
     // clang-format on
-    map_chain({DB_IPORT_MAC_CIN, DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH}, CARRY_PINS);
+    map_chain({DB_IPORT_CIN, DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH}, CARRY_PINS);
 }

@@ -26,10 +26,7 @@ CDB_ATOM_TYPE_INFO& add_ddio(CATALOG& catalog, CDB_ATOM_TYPE type, const char* n
 void declare_registers(CATALOG& catalog) {
     catalog.add_atom_type(CDB_ATOM_FF, "ff", CDB_BASIC_FF)
         .add_input(DB_IPORT_FF_ADATA, "adata")
-        .add_input(DB_IPORT_FF_PRESET, "preset")
-        .add_input(DB_IPORT_FF_SCLR, "sclr")
-        .add_input(DB_IPORT_FF_SDATA, "sdata")
-        .add_input(DB_IPORT_FF_SLOAD, "sload");
+        .add_input(DB_IPORT_FF_PRESET, "preset");
 
     CDB_ATOM_TYPE_INFO& in = add_ddio(catalog, CDB_ATOM_DDIO_IN, "ddio_in", CDB_BASIC_DDIO_IN);
     in.add_input(DB_IPORT_D)

@@ -29,9 +29,6 @@ inline constexpr CDB_ATOM_TYPE CDB_ATOM_SERDES_DPA{273};
 // Flip-flop.
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_ADATA{0};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_PRESET{1};
-inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SCLR{29};
-inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SDATA{30};
-inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_FF_SLOAD{31};
 // DDIO cells and buffers.
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_OE{21};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_ARESET{71};

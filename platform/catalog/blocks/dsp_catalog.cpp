@@ -50,7 +50,7 @@ void declare_mac_ports(CDB_ATOM_TYPE_INFO& mac) {
         .add_input(DB_IPORT_ACLR, 2)
         .add_input(DB_IPORT_SCAN_IN, "y_scan_in", CDB_MAC_SCAN_WIDTH)
         .add_input(DB_IPORT_ADDER_CHAIN_IN, "adder_chain_in", CDB_MAC_CHAIN_WIDTH)
-        .add_input(DB_IPORT_MAC_CIN, "cin", CDB_MAC_CHAIN_WIDTH)
+        .add_input(DB_IPORT_CIN, CDB_MAC_CHAIN_WIDTH)
         .add_output(DB_OPORT_RESULT_A, "result_a", 74)
         .add_output(DB_OPORT_RESULT_B, "result_b", 37)
         .add_output(DB_OPORT_SCAN_OUT, "y_scan_out", CDB_MAC_SCAN_WIDTH)

@@ -47,7 +47,6 @@ enum CDB_MAC_CLK_ENUM : int {
 };
 
 // Ports of the MAC atom, beside the shared clock, enable and clear.
-inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_MAC_CIN{2};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_SCAN_IN{242};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_AX{406};
 inline constexpr DB_INPUT_PORT_TYPE DB_IPORT_AY{407};

@@ -35,7 +35,7 @@ void declare_logical_cell(CDB_ATOM_TYPE_INFO& cell) {
         cell.add_input(DB_INPUT_PORT_TYPE{port}, fmt::format("data{:c}", 'a' + port - DB_IPORT_LCELL_DATAA));
     }
     cell.add_input(DB_IPORT_LCELL_DATAG, "datag")
-        .add_input(DB_IPORT_LCELL_CIN, "cin")
+        .add_input(DB_IPORT_CIN)
         .add_input(DB_IPORT_LCELL_SHAREIN, "sharein")
         .add_output(DB_OPORT_LCELL_COMBOUT, "combout")
         .add_output(DB_OPORT_LCELL_SUMOUT, "sumout")
