@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "h/db_port_id_sys.h"
 #include "h/nuv_hash_sys.h"
@@ -144,6 +145,8 @@ private:
 // The logical atoms of one block. They belong to the atom netlist.
 class VRL_ATOM_CONTENT : public PDB_OBJECT<VRL_ATOM_CONTENT> {
 public:
+    std::vector<unsigned> get_sorted_ids() const;
+
     std::list<CDB_ATOM_NODE*> m_atoms;
 
     PDB_PERSISTENT_MEMBERS(VRL_ATOM_CONTENT);

@@ -175,10 +175,7 @@ std::vector<BLOCK> list_blocks(const DESIGN& design) {
     for (size_t index = 0; netlist && index < netlist->get_atom_info()->size(); ++index) {
         const VRL_ATOM_CONTENT* logical = (*netlist->get_atom_info())[index];
         if (logical && !logical->m_atoms.empty()) {
-            std::vector<unsigned> ids(logical->m_atoms.size());
-            std::ranges::transform(logical->m_atoms, ids.begin(), &CDB_ATOM_NODE::get_id);
-            std::ranges::sort(ids);
-            blocks.push_back({std::move(ids), design.get_config_db().find_config(logical->m_atoms.front()),
+            blocks.push_back({logical->get_sorted_ids(), design.get_config_db().find_config(logical->m_atoms.front()),
                               (*netlist->get_bcm_info())[index]});
         }
     }

@@ -31,6 +31,10 @@ std::string_view wys_get_accessor_type_name(CGA_KIND kind) {
     return NAMES[kind];
 }
 
+DYN_ENUM wys_find_accessor(CGA_KIND kind, std::string_view param_name) {
+    return {wys_get_accessor_type_name(kind), gen_toupper(param_name)};
+}
+
 bool WYS_GENERIC_PARAM::accepts(const CGA_VALUE& value) const {
     const auto* number = std::get_if<int64_t>(&value);
     return number && *number >= 0 && *number <= (m_kind == CGA_KIND_BOOL ? 1 : UINT32_MAX);

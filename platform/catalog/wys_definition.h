@@ -30,6 +30,8 @@ using WYS_PORT_NAME = WYS_NAME<struct WYS_PORT_ROLE>;
 
 // The enumeration whose elements name the parameters of a kind: "CGA_ENUM_DATA_ENUM" and so on.
 std::string_view wys_get_accessor_type_name(CGA_KIND kind);
+// Its element for a parameter, whose name may be in either case. Invalid for a name that no definition has.
+DYN_ENUM wys_find_accessor(CGA_KIND kind, std::string_view param_name);
 
 class WYS_GENERIC_ENUM_PARAM;
 class WYS_GENERIC_BITVEC_PARAM;

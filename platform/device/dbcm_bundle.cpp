@@ -27,7 +27,7 @@ DBCM_INSTANCE* DBCM_CHIP::get_instance(const DBCM_COORDINATE& coordinate) {
     if (!device) {
         return nullptr;
     }
-    const DYGR_PLACE_INFO* place_info = device->get_die_info()->get_dygr_die_info()->get_place_info();
+    const DYGR_PLACE_INFO* place_info = device->get_place_info();
     const DYGR_PLACE_BLOCK* site =
         place_info->get_place_block(place_info->find_top_level_block(coordinate[0], coordinate[1], coordinate[2]));
     return site ? &m_instances_by_coordinate.try_emplace(coordinate, site->intent).first->second : nullptr;

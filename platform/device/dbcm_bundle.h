@@ -11,8 +11,9 @@
 #include "platform/device/dbcm_instance.h"
 #include "platform/device/dev_device.h"
 
-// x, y, sub-location, and an index that is -1 for a whole block.
+// x, y, sub-location, and an index within the block.
 using DBCM_COORDINATE = std::array<int16_t, 4>;
+inline constexpr int16_t DBCM_WHOLE_BLOCK = -1;
 
 // The names of an instance and of those around it, joined by "/".
 struct BCM_HPATH {

@@ -35,6 +35,8 @@ public:
     const DEV_BASIC_INFO* get_basic_info() const { return &m_basic_info; }
     DEV_DIE_INFO* get_die_info() { return &m_die_info; }
     const DEV_DIE_INFO* get_die_info() const { return &m_die_info; }
+    DYGR_PLACE_INFO* get_place_info() { return m_die_info.get_dygr_die_info()->get_place_info(); }
+    const DYGR_PLACE_INFO* get_place_info() const { return m_die_info.get_dygr_die_info()->get_place_info(); }
     DEV_PAD_INFO* get_pad_info() { return &m_pad_info; }
 
 private:

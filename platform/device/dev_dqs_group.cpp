@@ -117,7 +117,7 @@ std::string DEV_DQS_GROUP::check_name(const DEV_DEVICE& device, std::string_view
     if (io_groups.empty()) {
         return "expected \"ioregdqs\" and four different names of IO groups, as in \"ioregdqs_g00_g01_g02_g03\"";
     }
-    const DYGR_PLACE_INFO& place_info = *device.get_die_info()->get_dygr_die_info()->get_place_info();
+    const DYGR_PLACE_INFO& place_info = *device.get_place_info();
     for (int index = 0; index < place_info.get_num_element(DEV_ELEMENT_DQS_GROUP); ++index) {
         const int gid = place_info.get_global_id(DEV_ELEMENT_DQS_GROUP, index);
         const std::string& other = place_info.get_place_block(gid)->icd_name;
@@ -146,7 +146,7 @@ std::string DEV_DQS_GROUP::get_io_name(int io) {
 DEV_DQS_GROUP::DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_SPEC& spec) {
     const std::vector<std::string_view> io_groups = get_io_group_names(spec.name);
     PLATFORM_ASSERT(!io_groups.empty());
-    DYGR_PLACE_INFO& place_info = *device.get_die_info()->get_dygr_die_info()->get_place_info();
+    DYGR_PLACE_INFO& place_info = *device.get_place_info();
     m_dqs_sites = stamp(place_info, {.element = DEV_ELEMENT_DQS_GROUP, .icd_name = spec.name}, DQS_LAYOUT);
     for (int io = 0; io < DQS_IO_COUNT; ++io) {
         m_io_sites[io] = stamp(place_info,

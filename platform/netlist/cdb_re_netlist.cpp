@@ -70,7 +70,7 @@ bool CDB_RE_NETLIST::feeds(const CDB_RE_NODE* from, const CDB_RE_NODE* to) {
             return true;
         }
         const CDB_RE_OBJECT* input = to->get_single_iterm();
-        to = input && input->get_driver() ? input->get_driver()->get_node() : nullptr;
+        to = input ? input->get_driving_node() : nullptr;
     }
     return false;
 }

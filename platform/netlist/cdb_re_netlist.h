@@ -14,8 +14,9 @@ public:
     explicit CDB_RE_OBJECT(CDB_RE_NODE* node) : m_node(node) {}
 
     CDB_RE_NODE* get_node() const { return m_node; }
-    // Of an input: the output that drives it, or null.
+    // Of an input: the output that drives it, and the element that has that output; or null.
     CDB_RE_OBJECT* get_driver() const { return m_driver; }
+    CDB_RE_NODE* get_driving_node() const { return m_driver ? m_driver->m_node : nullptr; }
     // Of an output: the inputs that it drives.
     std::span<CDB_RE_OBJECT* const> get_fanouts() const { return m_fanouts; }
 

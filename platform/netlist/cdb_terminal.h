@@ -79,6 +79,11 @@ private:
     std::vector<CDB_ATOM_ITERM*> m_fanouts;
 };
 
+// Whether the input exists and a signal drives it: it neither dangles nor is tied.
+inline bool cdb_is_driven(const CDB_ATOM_ITERM* iterm) {
+    return iterm && iterm->get_source();
+}
+
 inline bool cdb_is_connected(const CDB_ATOM_OTERM* oterm) {
     return oterm && oterm->has_fanout();
 }

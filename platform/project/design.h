@@ -33,7 +33,7 @@ public:
     CDB_RE_NETLIST& get_re_netlist() const { return *m_chip->get_re_netlist(); }
     VRL_CONFIG_DB& get_config_db() const { return *m_chip->get_vrl_config_db(); }
     DEV_DEVICE& get_device() const { return *m_device; }
-    DYGR_PLACE_INFO& get_place_info() const { return *m_device->get_die_info()->get_dygr_die_info()->get_place_info(); }
+    DYGR_PLACE_INFO& get_place_info() const { return *m_device->get_place_info(); }
 
     // Ties a chip file to the design that it was saved from.
     uint32_t get_fingerprint() const { return m_fingerprint; }

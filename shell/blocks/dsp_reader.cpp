@@ -9,7 +9,7 @@ constexpr CDB_RE_TYPE DEFAULT_ROUTE[] = {CDB_RE_LEIM_ENUM};
 void add_default_routes(const CDB_ATOM_NODE& mac, CDB_RE_NETLIST& re_netlist) {
     for (const auto& iterm : mac.get_iterms()) {
         const bool has_two_ways = iterm->is_used_as(DB_IPORT_CLK) || iterm->is_used_as(DB_IPORT_ACLR);
-        if (has_two_ways && iterm->get_source() && !iterm->get_equivalent_re_iterm()) {
+        if (has_two_ways && cdb_is_driven(iterm.get()) && !iterm->get_equivalent_re_iterm()) {
             re_netlist.route(*iterm, DEFAULT_ROUTE);
         }
     }

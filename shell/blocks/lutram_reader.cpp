@@ -35,7 +35,7 @@ void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& sl
         const CDB_ATOM_ITERM* iterm = atom.get_input_term_by_type(port, 0);
         if (const JSON_VALUE* line = lines ? lines->find(name) : nullptr) {
             info.set_input_port(port, line->as_choice(LCB_PORT_NAMES));
-        } else if (iterm && iterm->get_source()) {
+        } else if (cdb_is_driven(iterm)) {
             slice.fail(
                 fmt::format("a signal drives \"{}\" of atom {}, so \"lines\" must give its line", name, atom.get_id()));
         }

@@ -40,7 +40,7 @@ unsigned get_attribute_id(const CDB_ATOM_NODE& atom, const std::string& paramete
         // Of the typed atoms only the JW DSP is looked up by its own prefix; the others show as defaults.
         return astr_get_cga_enum_data_enum_by_string(gen_toupper("ENUM_DS_DSP_" + parameter_name));
     }
-    const DYN_ENUM attribute(gen_toupper("CGA_ENUM_DATA_ENUM::" + parameter_name));
+    const DYN_ENUM attribute = wys_find_accessor(CGA_KIND_ENUM, parameter_name);
     VRL_ASSERT(attribute.is_valid());
     return attribute.get_value();
 }

@@ -1,24 +1,15 @@
 #include "db/vrl/common/vrl_translator.h"
 
-#include <algorithm>
-
 #include "platform/device/dev_device.h"
 
-namespace {
-
-std::vector<unsigned> get_sorted_ids(const VRL_ATOM_CONTENT& content) {
-    std::vector<unsigned> ids(content.m_atoms.size());
-    std::ranges::transform(content.m_atoms, ids.begin(), &CDB_ATOM_NODE::get_id);
-    std::ranges::sort(ids);
-    return ids;
-}
-
-}  // namespace
-
-DEV_FAMILY_ENUM vrl_get_current_family() {
+const DEV_DEVICE* vrl_get_current_device() {
     const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     VRL_CHECK(device, "device != NULL");
-    const DEV_BASIC_INFO* info = device->get_basic_info();
+    return device;
+}
+
+DEV_FAMILY_ENUM vrl_get_current_family() {
+    const DEV_BASIC_INFO* info = vrl_get_current_device()->get_basic_info();
     VRL_CHECK(info, "info != NULL");
     return info->get_family_enum();
 }
@@ -30,7 +21,7 @@ void check_atom_content_vrl_config_match(const VRL_ATOM_CONTENT* atom_content, c
     arg_config->fill_atom_content(&config_content);
     VRL_CHECK(atom_content->m_atoms.size() == config_content.m_atoms.size(),
               "content_atoms.size() == config_atoms.size()");
-    VRL_CHECK(get_sorted_ids(config_content) == get_sorted_ids(*atom_content),
+    VRL_CHECK(config_content.get_sorted_ids() == atom_content->get_sorted_ids(),
               "config_atom_id_vector[i] == content_atom_id_vector[i]");
 }
 

@@ -6,6 +6,8 @@
 #include "h/vrl_bcm_sys.h"
 #include "platform/config/vrl_config.h"
 
+class DEV_DEVICE;
+
 // Lives for the conversion of one block.
 class VRL_TRANSLATOR {
 public:
@@ -26,12 +28,21 @@ inline bool vrl_is_iterm_connected(const CDB_ATOM_ITERM* iterm) {
     return iterm && iterm->is_connected();
 }
 
+// False for an absent or dangling terminal. A constant is made by inverting the port's reference level, or not.
+inline bool vrl_is_iterm_inverted(const CDB_ATOM_NODE* atom, const CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE port) {
+    if (!vrl_is_iterm_connected(iterm)) {
+        return false;
+    }
+    return iterm->is_vcc_or_gnd() ? iterm->is_vcc() != atom->get_reference_level(port) : iterm->is_inverted();
+}
+
 inline void vrl_mark_attribute_set_by_vrl(const CDB_ATOM_NODE* atom, VRL_SET_BY_VRL_TABLE* set_by_vrl,
                                           CGA_ENUM_DATA_ENUM attribute) {
     (*set_by_vrl)[VRL_ATOM_CGA_ENUM_PAIR(atom->get_id(), attribute)].m_was_set_by_vrl = true;
 }
 
-// Stops unless there is a current device.
+// Both stop unless there is a current device.
+const DEV_DEVICE* vrl_get_current_device();
 DEV_FAMILY_ENUM vrl_get_current_family();
 
 // Stops unless both exist and hold the same atoms, in any order.

@@ -1,6 +1,7 @@
 #include "db/vrl/driver/vrl_device_intent.h"
 
 #include "db/vrl/common/vrl_msg.h"
+#include "db/vrl/common/vrl_translator.h"
 #include "platform/device/dbcm_bundle.h"
 #include "platform/netlist/cdb_atom_generic.h"
 
@@ -8,10 +9,9 @@ namespace {
 
 // The coordinate of the top-level block that the atom lies in.
 DBCM_COORDINATE get_dbcm_coordinate(const CDB_ATOM_NODE& atom) {
-    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    VRL_CHECK(device, "device != NULL");
+    const DEV_DEVICE* device = vrl_get_current_device();
     const DEV_DIE_INFO* die_info = device->get_die_info();
-    const DYGR_PLACE_INFO* place_info = die_info->get_dygr_die_info()->get_place_info();
+    const DYGR_PLACE_INFO* place_info = device->get_place_info();
 
     // An unplaced atom has no top-level parent either.
     const int gid = place_info->get_hierarchy_info()->get_top_level_parent(atom.get_location_index());
@@ -19,14 +19,14 @@ DBCM_COORDINATE get_dbcm_coordinate(const CDB_ATOM_NODE& atom) {
 
     const DEV_LOCATION location = die_info->get_location(gid);
     const auto axis = [&](DEV_LOCATION_ENUM which) { return static_cast<int16_t>(location[which]); };
-    return {axis(DEV_LOCATION_X), axis(DEV_LOCATION_Y), axis(DEV_LOCATION_SUB_LOCATION), -1};
+    return {axis(DEV_LOCATION_X), axis(DEV_LOCATION_Y), axis(DEV_LOCATION_SUB_LOCATION), DBCM_WHOLE_BLOCK};
 }
 
 // The instance wants the value under the path of its attribute: "A__B__MODE" set to X becomes "A__B__X".
 void copy_enum_attribute(BCM_SYMBOL key, const CDB_ATOM_GENERIC& bcm, DBCM_INSTANCE& instance) {
     const std::string name = gen_toupper(key.get_text());
     DYN_ENUM value;
-    VRL_CHECK(bcm.get_enum_data(DYN_ENUM("CGA_ENUM_DATA_ENUM", name), &value), "Could not get attribute setting");
+    VRL_CHECK(bcm.get_enum_data(wys_find_accessor(CGA_KIND_ENUM, name), &value), "Could not get attribute setting");
 
     constexpr std::string_view SEPARATOR = "__";
     const size_t last_underscore = name.rfind(SEPARATOR);
@@ -38,16 +38,16 @@ void copy_enum_attribute(BCM_SYMBOL key, const CDB_ATOM_GENERIC& bcm, DBCM_INSTA
 }
 
 // "xale0__xlut__lut_mask_direct" to "xale9__xlut__lut_mask_direct" stand for the masks themselves.
-std::string get_bitvec_parameter_name(std::string_view key) {
+std::string_view get_bitvec_parameter_name(std::string_view key) {
     constexpr std::string_view HEAD = "xale";
     constexpr std::string_view TAIL = "__xlut__lut_mask_direct";
     const bool is_lut_mask = key.size() == HEAD.size() + 1 + TAIL.size() && key.starts_with(HEAD) &&
                              key.ends_with(TAIL) && key[HEAD.size()] >= '0' && key[HEAD.size()] <= '9';
-    return gen_toupper(is_lut_mask ? key.substr(0, key.rfind("_direct")) : key);
+    return is_lut_mask ? key.substr(0, key.rfind("_direct")) : key;
 }
 
 void copy_bitvec_attribute(BCM_SYMBOL key, const CDB_ATOM_GENERIC& bcm, DBCM_INSTANCE& instance) {
-    const DYN_ENUM parameter("CGA_BITVEC_DATA_ENUM", get_bitvec_parameter_name(key.get_text()));
+    const DYN_ENUM parameter = wys_find_accessor(CGA_KIND_BITVEC, get_bitvec_parameter_name(key.get_text()));
     NUV_BOOL_VECTOR bits;
     VRL_CHECK(bcm.get_bitvec_data(parameter, &bits), "Could not get attribute_setting");
     if (vrl_is_debug_on()) {

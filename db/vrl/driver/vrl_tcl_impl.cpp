@@ -1,5 +1,6 @@
 #include "db/vrl/driver/vrl_tcl_impl.h"
 
+#include "db/vrl/common/vrl_translator.h"
 #include "platform/tcl/ztcl.h"
 
 namespace {
@@ -16,9 +17,8 @@ bool prepare_device(DEV_PART_ENUM part) {
         ztcl_error_msg("Could not create device %s", dstr_get_debug_string(part).c_str());
         return false;
     }
-    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    VRL_CHECK(device, "device != NULL");
-    const DYGR_PLACE_INFO* place_info = device->get_die_info()->get_dygr_die_info()->get_place_info();
+    const DEV_DEVICE* device = vrl_get_current_device();
+    const DYGR_PLACE_INFO* place_info = device->get_place_info();
     return place_info->is_ready(DYGR_PLACE_DATA_NAMES) && place_info->is_ready(DYGR_PLACE_DATA_HIERARCHY) &&
            place_info->is_ready(DYGR_PLACE_DATA_BLOCKS);
 }

@@ -76,10 +76,7 @@ int find_unused_clk_index(const VRL_ATOM_DSP_REGISTER_INFO_BODY& registers) {
 }  // namespace
 
 bool vrl_dsp_is_port_inverted(const CDB_ATOM_NODE* logical, const CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE type) {
-    if (!vrl_is_iterm_connected(iterm)) {
-        return false;
-    }
-    return iterm->is_vcc_or_gnd() ? logical->get_reference_level(type) != iterm->is_vcc() : iterm->is_inverted();
+    return vrl_is_iterm_inverted(logical, iterm, type);
 }
 
 int TRANSLATOR::is_18X18_style(CDB_MAC_MODE_ENUM mode) {

@@ -7,7 +7,7 @@ namespace {
 
 // Walks back through the multiplexers in front of the input. The routing graph has no cycles, so the walk ends.
 bool is_input_routed(const CDB_ATOM_ITERM* iterm) {
-    if (!iterm || !iterm->is_connected() || iterm->is_vcc_or_gnd()) {
+    if (!cdb_is_driven(iterm)) {
         return true;
     }
     const CDB_RE_OBJECT* re_iterm = iterm->get_equivalent_re_iterm();

@@ -49,7 +49,7 @@ CDB_RE_TYPE get_re_type(const CDB_ATOM_NODE* logical_atom) {
 
 CDB_RE_NODE* get_driving_node(const CDB_RE_OBJECT* iterm) {
     VRL_CHECK(iterm, "NULL != iterm");
-    return iterm->get_driver() ? iterm->get_driver()->get_node() : nullptr;
+    return iterm->get_driving_node();
 }
 
 bool is_boundary(const VRL_PORT_UTIL_SYS& util, const CDB_RE_NODE* re_node, CDB_RE_TYPE type, BLC_PORT_TYPE direction) {
@@ -122,7 +122,7 @@ bool VRL_PORT_UTIL_SYS::generate_output_mapping_data(const CDB_ATOM_NODE* logica
 }
 
 VRL_PORT* VRL_PORT_UTIL_SYS::get_bcm_port(const CDB_ATOM_NODE* logical_atom, const CDB_ATOM_ITERM* iterm) const {
-    if (!iterm || !iterm->is_connected() || iterm->is_vcc_or_gnd()) {
+    if (!cdb_is_driven(iterm)) {
         return nullptr;
     }
     const CDB_RE_TYPE boundary_re_type = get_boundary_re_type(get_re_type(logical_atom));

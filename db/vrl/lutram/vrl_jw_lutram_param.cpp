@@ -16,7 +16,7 @@ using ALE_PARAMETER = std::array<DYN_ENUM, LAB_NUM_ALES>;
 ALE_PARAMETER make_ale_parameter(std::string_view name, CGA_KIND kind = CGA_KIND_ENUM) {
     ALE_PARAMETER by_ale;
     for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
-        const DYN_ENUM enum_result(wys_get_accessor_type_name(kind), fmt::format("XALE{}__{}", ale, name));
+        const DYN_ENUM enum_result = wys_find_accessor(kind, fmt::format("XALE{}__{}", ale, name));
         VRL_ASSERT(enum_result.is_valid());
         by_ale[ale] = enum_result;
     }
@@ -32,7 +32,9 @@ DYN_ENUM make_value(std::string_view parameter, std::string_view element) {
 // A parameter of the whole block, with its value in a ROM and in a RAM.
 struct BLOCK_SETTING {
     BLOCK_SETTING(std::string_view name, std::string_view rom_value, std::string_view ram_value)
-        : parameter("CGA_ENUM_DATA_ENUM", name), rom(make_value(name, rom_value)), ram(make_value(name, ram_value)) {}
+        : parameter(wys_find_accessor(CGA_KIND_ENUM, name)),
+          rom(make_value(name, rom_value)),
+          ram(make_value(name, ram_value)) {}
 
     DYN_ENUM parameter;
     DYN_ENUM rom;
@@ -42,7 +44,7 @@ struct BLOCK_SETTING {
 // A parameter of the whole block that has the same value in every LUTRAM.
 struct FIXED_SETTING {
     FIXED_SETTING(std::string_view name, std::string_view element)
-        : parameter("CGA_ENUM_DATA_ENUM", name), value(make_value(name, element)) {}
+        : parameter(wys_find_accessor(CGA_KIND_ENUM, name)), value(make_value(name, element)) {}
 
     DYN_ENUM parameter;
     DYN_ENUM value;

@@ -8,16 +8,11 @@ bool is_lutram_port_idle(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
 }
 
 bool is_lutram_port_inverted(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
-    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, 0);
-    if (!vrl_is_iterm_connected(iterm)) {
-        return false;
-    }
-    return iterm->is_vcc_or_gnd() ? iterm->is_vcc() != atom->get_reference_level(port) : iterm->is_inverted();
+    return vrl_is_iterm_inverted(atom, atom->get_input_term_by_type(port, 0), port);
 }
 
 bool is_clock_port_active(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE clock, DB_INPUT_PORT_TYPE enable) {
-    const CDB_ATOM_ITERM* clock_iterm = atom->get_input_term_by_type(clock, 0);
-    if (!vrl_is_iterm_connected(clock_iterm) || clock_iterm->is_vcc_or_gnd()) {
+    if (!cdb_is_driven(atom->get_input_term_by_type(clock, 0))) {
         return false;
     }
     const CDB_ATOM_ITERM* enable_iterm = atom->get_input_term_by_type(enable, 0);

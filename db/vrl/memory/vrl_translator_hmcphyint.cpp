@@ -151,8 +151,7 @@ VRL_TRANSLATOR_YR_HMCPHYINT::VRL_TRANSLATOR_YR_HMCPHYINT() : VRL_TRANSLATOR_HMCP
 
 VRL_TRANSLATOR_HMCPHYINT::VRL_TRANSLATOR_HMCPHYINT(const VRL_HMCPHYINT_TRAITS& traits) : m_traits(&traits) {
     const GEN_PROFILER profiler("VRL", traits.initialize_bin);
-    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    VRL_CHECK(device, "device != NULL");
+    const DEV_DEVICE* device = vrl_get_current_device();
     m_die_info = device->get_die_info();
     init_port_mappings();
 }

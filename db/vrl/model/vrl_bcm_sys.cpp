@@ -1,5 +1,7 @@
 #include "h/vrl_bcm_sys.h"
 
+#include <algorithm>
+
 namespace {
 
 VRL_PORT* look_up(VRL_MAPPING_DATA::PORT_MAP& map, const VRL_PORT& port, int* found) {
@@ -61,6 +63,13 @@ const std::string& VRL_MAPPING_DATA::get_logical_to_schematic_mapping(const VRL_
     const auto iter = m_logical_to_schematic_map.find(logical);
     VRL_BCM_ASSERT(iter != m_logical_to_schematic_map.end());
     return iter->second;
+}
+
+std::vector<unsigned> VRL_ATOM_CONTENT::get_sorted_ids() const {
+    std::vector<unsigned> ids(m_atoms.size());
+    std::ranges::transform(m_atoms, ids.begin(), &CDB_ATOM_NODE::get_id);
+    std::ranges::sort(ids);
+    return ids;
 }
 
 VRL_BCM_CONTENT::~VRL_BCM_CONTENT() noexcept(false) {

@@ -16,7 +16,7 @@ std::string get_attribute_name(const std::string& param_name) {
 }
 
 void copy_bitvec_param(const std::string& name, const CDB_ATOM_NODE* logical_atom, CDB_ATOM_GENERIC* physical_atom) {
-    const DYN_ENUM target_param(gen_toupper("CGA_BITVEC_DATA_ENUM::" + name));
+    const DYN_ENUM target_param = wys_find_accessor(CGA_KIND_BITVEC, name);
     VRL_ASSERT(target_param.is_valid());
     const CGA_BITVEC_DATA_ENUM bitvec_enum_type = astr_get_cga_bitvec_data_enum_by_string(get_attribute_name(name));
     VRL_ASSERT(bitvec_enum_type != CGA_BITVEC_DATA_INVALID);
@@ -27,7 +27,7 @@ void copy_bitvec_param(const std::string& name, const CDB_ATOM_NODE* logical_ato
 }
 
 void copy_enum_param(const std::string& name, const CDB_ATOM_NODE* logical_atom, CDB_ATOM_GENERIC* physical_atom) {
-    const DYN_ENUM target_param(gen_toupper("CGA_ENUM_DATA_ENUM::" + name));
+    const DYN_ENUM target_param = wys_find_accessor(CGA_KIND_ENUM, name);
     VRL_ASSERT(target_param.is_valid());
     const CGA_ENUM_DATA_ENUM cga_enum_type = astr_get_cga_enum_data_enum_by_string(get_attribute_name(name));
     VRL_ASSERT(cga_enum_type != CGA_ENUM_DATA_INVALID);

@@ -34,8 +34,7 @@ bool can_use(const CLOCK_ENABLE& enable, CDB_RAM_PORT_ENUM port, bool is_output)
 }
 
 const CDB_RE_NODE* get_driving_node(const CDB_RE_OBJECT* re_iterm) {
-    const CDB_RE_OBJECT* driver = re_iterm ? re_iterm->get_driver() : nullptr;
-    return driver ? driver->get_node() : nullptr;
+    return re_iterm ? re_iterm->get_driving_node() : nullptr;
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void VRL_KZ_M20K_PARAM_TRANSLATOR::translate_sec_mux_s0_parameters(const VRL_RAM
 }
 
 bool VRL_KZ_M20K_PARAM_TRANSLATOR::is_clr_iterm_connected_to_global_network(const CDB_ATOM_ITERM* iterm) {
-    if (!iterm || !iterm->get_my_node()->get_routing_element() || !iterm->is_connected() || iterm->is_vcc_or_gnd()) {
+    if (!cdb_is_driven(iterm) || !iterm->get_my_node()->get_routing_element()) {
         return false;
     }
     const CDB_RE_OBJECT* re_iterm = iterm->get_equivalent_re_iterm();
