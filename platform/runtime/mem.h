@@ -42,10 +42,11 @@ void mem_delete_wrapper(T* objects) {
     delete[] objects;
 }
 
-// The elements, of a trivial type, are zeroed. An array of 2^30 elements or more is refused.
+// The elements, of a trivial type, are zeroed.
 template <typename T>
 T* mem_new_array_wrapper(size_t count) {
-    if (count >= size_t{1} << 30) {
+    constexpr size_t TOO_MANY = size_t{1} << 30;
+    if (count >= TOO_MANY) {
         throw std::bad_array_new_length();
     }
     // A large array comes zeroed from the system, and calloc knows when.

@@ -11,14 +11,12 @@ public:
     [[noreturn]] static void report(std::string_view condition, const char* module, const char* file, int line);
 
     const std::string& get_condition() const { return m_condition; }
-    std::string_view get_module() const { return m_module; }
     const char* what() const noexcept override { return m_text.c_str(); }
 
 private:
     MSG_INTERNAL_ERROR(std::string_view condition, const char* module, const char* file, int line);
 
     std::string m_condition;
-    const char* m_module;
     std::string m_text;
 };
 

@@ -37,7 +37,10 @@ struct NUV_MEM_POOL_SETUP_TABLE {
 
 // The set-up that the containers use: the first block holds ten nodes, and at least 512 bytes.
 constexpr NUV_MEM_POOL_SETUP_TABLE nuv_pool_setup_for(unsigned node_size) {
-    return {std::max(10 * node_size, 512U), 4096, 4, 3};
+    return {.first_block_size = std::max(10 * node_size, 512U),
+            .block_size_limit = 4096,
+            .unit_size = 4,
+            .growth_factor = 3};
 }
 
 // Hands out memory from a few large blocks, and takes it all back at once when it is destroyed.
@@ -62,7 +65,6 @@ public:
     explicit NUV_ENUM_BASE(int value = -1) : m_value(value) {}
 
     int get_int_value() const { return m_value; }
-    void set_int_value(int value) { m_value = value; }
     bool operator==(const NUV_ENUM_BASE&) const = default;
 
 private:

@@ -7,7 +7,6 @@ class VRL_KZ_DPA_PORT_TRANSLATOR {
 public:
     virtual ~VRL_KZ_DPA_PORT_TRANSLATOR() = default;
 
-    // The caller owns the result.
-    [[nodiscard]] VRL_MAPPING_DATA* create_mapping_data(const CDB_ATOM_NODE* logical_atom,
-                                                        CDB_ATOM_NODE* bcm_dpa) const;
+    std::unique_ptr<VRL_MAPPING_DATA> create_mapping_data(const CDB_ATOM_NODE* logical_atom,
+                                                          CDB_ATOM_NODE* bcm_dpa) const;
 };

@@ -13,8 +13,7 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_KZ_DPA::convert(VRL_ATOM_CONTENT* atom_content, 
     for (const CDB_ATOM_NODE* logical_atom : atom_content->m_atoms) {
         m_param_translator.convert_logical_atom_to_physical_atom(logical_atom, bcm_dpa.get());
         // Every lane's mapping is empty, so nothing is lost by keeping only the last.
-        bcm_content->set_mapping_data(
-            std::unique_ptr<VRL_MAPPING_DATA>(m_port_translator.create_mapping_data(logical_atom, bcm_dpa.get())));
+        bcm_content->set_mapping_data(m_port_translator.create_mapping_data(logical_atom, bcm_dpa.get()));
     }
     bcm_content->add_bcm_atom(std::move(bcm_dpa));
     return bcm_content.release();

@@ -1,6 +1,6 @@
 #include "db/vrl/lutram/vrl_kz_lutram_lcb_param.h"
 
-using namespace KZ_LUTRAM;
+using namespace kz_lutram;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "db/vrl/lutram/vrl_kz_lutram_lcb_param.h"
 #include "platform/netlist/cdb_atom_factory.h"
 
-using namespace KZ_LUTRAM;
+using namespace kz_lutram;
 
 namespace {
 

@@ -7,7 +7,6 @@ class VRL_KZ_LUTRAM_PORT_TRANSLATOR {
 public:
     virtual ~VRL_KZ_LUTRAM_PORT_TRANSLATOR() = default;
 
-    // A new, empty mapping, which the caller owns.
-    [[nodiscard]] VRL_MAPPING_DATA* create_mapping_data(const CDB_ATOM_NODE* logical_atom,
-                                                        CDB_ATOM_NODE* bcm_lutram) const;
+    std::unique_ptr<VRL_MAPPING_DATA> create_mapping_data(const CDB_ATOM_NODE* logical_atom,
+                                                          CDB_ATOM_NODE* bcm_lutram) const;
 };

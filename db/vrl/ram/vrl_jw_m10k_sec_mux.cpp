@@ -37,7 +37,7 @@ constexpr int WRITES_OFF = 3;
 // The same for port B beside a single-port RAM, by the position of port A's line, whose wire it must stay off.
 constexpr int WRITES_OFF_BESIDE[] = {3, 4, 3, 3, 4, 3};
 
-enum e_CLOCK_ENABLE_SETTING { ALWAYS_ENABLED = 0, ENABLED_BY_CE0 = 1, ENABLED_BY_CE1 = 2 };
+enum CLOCK_ENABLE_SETTING { ALWAYS_ENABLED = 0, ENABLED_BY_CE0 = 1, ENABLED_BY_CE1 = 2 };
 
 std::optional<int> find_clock_enable_setting(DB_INPUT_PORT_TYPE enable, bool may_use_ce1) {
     if (enable == DB_CLOCK_ENABLE0 || enable == DB_CLOCK_ENABLE1) {

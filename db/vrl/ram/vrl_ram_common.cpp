@@ -4,7 +4,7 @@
 
 namespace {
 
-enum e_OUTPUT_CLEAR_SETTING { NOT_CLEARED = 0, REGISTER_CLEARED = 1, LATCH_CLEARED = 2 };
+enum OUTPUT_CLEAR_SETTING { NOT_CLEARED = 0, REGISTER_CLEARED = 1, LATCH_CLEARED = 2 };
 
 char get_letter(CDB_RAM_PORT_ENUM port) {
     return port == CDB_RAM_PORT_A ? 'A' : 'B';
@@ -25,7 +25,7 @@ CDB_RAM_PORT_ENUM VRL_RAM::get_reading_port(CDB_RAM_PORT_ENUM port) const {
     return is_rom() ? CDB_RAM_PORT_A : CDB_RAM_PORT_B;
 }
 
-e_VRL_RAM_MODE_SETTING VRL_RAM::get_mode_setting() const {
+VRL_RAM_MODE_SETTING VRL_RAM::get_mode_setting() const {
     switch (mode) {
         case CDB_RAM_SIMPLE_DUAL_PORT: return VRL_RAM_ONE_WAY_PORTS;
         case CDB_RAM_READ_ONLY:

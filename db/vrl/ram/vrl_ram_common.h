@@ -11,7 +11,7 @@
 // The clock, enable or clear of a register that has none.
 inline constexpr DB_INPUT_PORT_TYPE VRL_RAM_NO_CONTROL = DB_MAX_INPUT_PORT_TYPE;
 
-enum e_VRL_RAM_MODE_SETTING { VRL_RAM_ONE_WAY_PORTS = 0, VRL_RAM_INDEPENDENT_PORTS = 1 };
+enum VRL_RAM_MODE_SETTING { VRL_RAM_ONE_WAY_PORTS = 0, VRL_RAM_INDEPENDENT_PORTS = 1 };
 
 // A logical RAM and the facts about it that nearly every step asks for.
 struct VRL_RAM {
@@ -29,7 +29,7 @@ struct VRL_RAM {
     // A wide word leaves through the outputs of both ports. Both then follow the port that reads: A in a ROM, else B.
     CDB_RAM_PORT_ENUM get_reading_port(CDB_RAM_PORT_ENUM port) const;
     // Stops unless the mode is one of the four.
-    e_VRL_RAM_MODE_SETTING get_mode_setting() const;
+    VRL_RAM_MODE_SETTING get_mode_setting() const;
 
     // The control inputs of the registers of a port type, or VRL_RAM_NO_CONTROL.
     template <typename PORT_TYPE>

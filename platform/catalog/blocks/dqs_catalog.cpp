@@ -109,7 +109,7 @@ void declare_read_fifo(CATALOG& catalog) {
         catalog.add_atom_type(CDB_ATOM_IR_FIFO_USERDES, "ir_fifo_userdes", CDB_BASIC_IR_FIFO_USERDES);
     fifo.add_input(DB_IPORT_BSLIPCTL, "bslipctl")
         .add_input(DB_IPORT_BSLIPIN, "bslipin")
-        .add_input(DB_IPORT_DIN_FIFO_RX, "din_fifo_rx", 2)
+        .add_input(DB_IPORT_DIN_FIFO_RX, "din_fifo_rx", DQS_FIFO_IN_WIDTH)
         .add_input(DB_IPORT_DYNAMIC_FIFO_MODE, "dynamic_fifo_mode", DQS_DYNAMIC_FIFO_MODE_WIDTH)
         .add_input(DB_IPORT_LOADEN, "loaden")
         .add_input(DB_IPORT_READ_CLK, "read_clk")
@@ -124,7 +124,7 @@ void declare_read_fifo(CATALOG& catalog) {
         .add_input(DB_IPORT_WRITE_ENABLE, "write_enable")
         .add_output(DB_OPORT_BSLIPMAX, "bslipmax")
         .add_output(DB_OPORT_BSLIPOUT, "bslipout")
-        .add_output(DB_OPORT_FIFO_DOUT, "dout", 4)
+        .add_output(DB_OPORT_FIFO_DOUT, "dout", DQS_FIFO_OUT_WIDTH)
         .add_output(DB_OPORT_LVDS_MODE_EN, "lvds_mode_en")
         .add_output(DB_OPORT_LVDS_TX_SEL, "lvds_tx_sel")
         .add_output(DB_OPORT_RXOUT, "rxout", DQS_SERDES_WIDTH)

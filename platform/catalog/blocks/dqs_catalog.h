@@ -128,6 +128,8 @@ inline constexpr DB_BURIED_PORT_TYPE DB_BPORT_READ_LATENCY_REG{203};
 inline constexpr int DQS_DELAY_CTRL_WIDTH = 7;
 inline constexpr int DQS_READ_LATENCY_WIDTH = 5;
 inline constexpr int DQS_DYNAMIC_FIFO_MODE_WIDTH = 3;
+inline constexpr int DQS_FIFO_IN_WIDTH = 2;
+inline constexpr int DQS_FIFO_OUT_WIDTH = 4;
 inline constexpr int DQS_SERDES_WIDTH = 10;
 
 inline constexpr CGA_ENUM_DATA_ENUM CGA_ENUM_DDIO_SYNC_MODE{81};

@@ -11,12 +11,12 @@ void declare_fifos(CATALOG& catalog) {
                              "bslipin", "regscan", "scanin"}) {
         read_fifo.add_input(port);
     }
-    read_fifo.add_input("din_fifo_rx", 2);
+    read_fifo.add_input("din_fifo_rx", DQS_FIFO_IN_WIDTH);
     read_fifo.add_input("txin", DQS_SERDES_WIDTH);
     for (const char* port : {"txout", "bslipmax", "bslipout", "lvds_mode_en", "lvds_tx_sel", "scanout"}) {
         read_fifo.add_output(port);
     }
-    read_fifo.add_output("dout", 4);
+    read_fifo.add_output("dout", DQS_FIFO_OUT_WIDTH);
     read_fifo.add_output("rxout", DQS_SERDES_WIDTH);
     read_fifo.add_bitvec("a_rb_fifo_mode", 3, NUV_BOOL_VECTOR("000"));
     read_fifo.add_bitvec("a_rb_bslipcfg", 4, NUV_BOOL_VECTOR("0001"));

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace KZ_LUTRAM;
+using namespace kz_lutram;
 
 // The attributes whose values have no names are fields of three bits.
 constexpr int GREATEST_UNNAMED_VALUE = 7;

@@ -26,7 +26,7 @@ enum LUTRAM_ALE_MODE : int {
     LUTRAM_32DEEP_T1_B0 = 57,
 };
 
-namespace KZ_LUTRAM {
+namespace kz_lutram {
 
 inline constexpr CDB_ATOM_TYPE BCM_TYPE{666};
 
@@ -100,4 +100,4 @@ enum SMXCLK_INPUTS_VALUE : int { LSIMA = 0, LSIMD, LABCLKA, LABCLKB, LSIMA_INV, 
 enum LAB_CLR_VALUE : int { CLR_LSIM = 0, CLR_LABCLK, CLR_LSIM_INV, CLR_LABCLK_INV };
 enum DEPTH_VALUE : int { DEPTH_32 = 0, DEPTH_64 = 1 };
 
-}  // namespace KZ_LUTRAM
+}  // namespace kz_lutram

@@ -25,7 +25,7 @@ void expect_lock_contract(LOCK lock, KEY key, KEY neighbour, VALUE first, VALUE 
 }
 
 TEST(BcmParamLock, GuardsATypedAtom) {
-    using namespace KZ_LUTRAM;
+    using namespace kz_lutram;
     const auto atom = CDB_ATOM_FACTORY::create_node(BCM_TYPE);
     VRL_BCM_PARAM_LOCK lock(atom.get());
     EXPECT_STOPS(lock.get_value(DEPTH), "cga_status");

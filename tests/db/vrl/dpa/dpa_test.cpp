@@ -52,7 +52,7 @@ TEST(Dpa, StopsOnAConfigurationOrAMissingArgument) {
     EXPECT_STOPS((void)DPA().convert(nullptr, nullptr), "atom_content != NULL");
     EXPECT_STOPS(convert_atoms(DPA(), {lane, nullptr}), "logical_atom");
     EXPECT_STOPS(VRL_KZ_DPA_PARAM_TRANSLATOR().convert_logical_atom_to_physical_atom(lane, nullptr), "bcm_atom");
-    EXPECT_STOPS((void)VRL_KZ_DPA_PORT_TRANSLATOR().create_mapping_data(lane, nullptr), "bcm_dpa");
+    EXPECT_STOPS(VRL_KZ_DPA_PORT_TRANSLATOR().create_mapping_data(lane, nullptr), "bcm_dpa");
 }
 
 }  // namespace

@@ -144,8 +144,7 @@ TEST(KzLutram, ThePortTranslatorGivesAnEmptyMappingForTwoAtoms) {
     DESIGN_BUILDER design(DEV_FAMILY_KAZMERV);
     CDB_ATOM_NODE* atom = design.atom(CDB_ATOM_LUTRAM).drive(CLK0);
     const auto map = [](CDB_ATOM_NODE* logical, CDB_ATOM_NODE* physical) {
-        return std::unique_ptr<VRL_MAPPING_DATA>(
-            VRL_KZ_LUTRAM_PORT_TRANSLATOR().create_mapping_data(logical, physical));
+        return VRL_KZ_LUTRAM_PORT_TRANSLATOR().create_mapping_data(logical, physical);
     };
     EXPECT_EQ(map(atom, atom)->get_ptr_to_logical_to_physical_map()->size(), 0);
     EXPECT_STOPS(map(nullptr, atom), "logical_atom");
