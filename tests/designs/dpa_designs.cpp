@@ -1,6 +1,7 @@
 #include "tests/designs/dpa_designs.h"
 
 #include "platform/catalog/blocks/dpa_catalog.h"
+#include "tests/designs/random_choice.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ ATOM_BUILDER add_transmitter(DESIGN_BUILDER& design) {
 }  // namespace
 
 void add_dpa_block(DESIGN_BUILDER& design, std::mt19937& random) {
-    const auto add_lane = random() % 2 ? add_receiver : add_transmitter;
+    const auto add_lane = one_in(random, 2) ? add_transmitter : add_receiver;
     CDB_ATOM_OTERM& clock = design.new_signal();
-    std::vector<CDB_ATOM_NODE*> lanes(1 + random() % MOST_LANES);
+    std::vector<CDB_ATOM_NODE*> lanes(1 + pick_below(random, MOST_LANES));
     for (CDB_ATOM_NODE*& lane : lanes) {
         lane = add_lane(design).connect(DB_IPORT_CLK, clock);
     }

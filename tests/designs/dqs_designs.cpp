@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "tests/designs/random_choice.h"
+
 namespace {
 
 DEV_DQS_GROUP_SPEC with_name(DEV_DQS_GROUP_SPEC spec, const DESIGN& design) {
@@ -39,7 +41,7 @@ public:
 private:
     using SIGNAL = CDB_ATOM_OTERM*;
 
-    int64_t pick(unsigned count) { return static_cast<int64_t>(m_random() % count); }
+    int64_t pick(unsigned count) { return pick_below(m_random, count); }
 
     SIGNAL clock(CDB_ATOM_LEVELING_DELAY_CHAIN_CLOCK_SOURCE source, int64_t phase = 0) {
         return &m_group.place(fmt::format("dqs.clock{}", m_clock_count++))

@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "tests/designs/random_choice.h"
+
 namespace {
+
+constexpr int CLOCK_CHOICES = 4;  // none, or one of three
+constexpr int LOAD_CONST_CHOICES = 64;
 
 // Of ax, ay, az, bx, by, bz and the two coefficient selects.
 using WIDTHS = std::array<int, 8>;
@@ -57,20 +62,20 @@ std::pair<int, int> get_result_widths(bool is_jw, const DSP_SHAPE& shape) {
 
 // Inputs that share a register bank must share a clock, so all of them get the same.
 void randomise_settings(const ATOM_BUILDER& mac, std::mt19937& random) {
-    const int64_t input_clock = random() % 4;
+    const int64_t input_clock = pick_below(random, CLOCK_CHOICES);
     for (const CGA_ATTRIBUTE* attribute : mac->get_type_info().get_attributes()) {
         if (attribute->get_name().ends_with("_CLOCK")) {
             mac.set(attribute->get_key(), input_clock);
         } else if (attribute->get_name().ends_with("_SIGNED")) {
-            mac.set(attribute->get_key(), random() % 2 == 0);
+            mac.set(attribute->get_key(), one_in(random, 2));
         } else if (attribute->get_key().kind == CGA_KIND_INT) {
             mac.set(attribute->get_key(), static_cast<int32_t>(random()));
         }
     }
-    mac.set(CGA_MAC_OUTPUT_CLOCK, static_cast<int>(random() % 4));
-    mac.set(CGA_MAC_LOAD_CONST_VALUE, static_cast<int>(random() % 64));
+    mac.set(CGA_MAC_OUTPUT_CLOCK, pick_below(random, CLOCK_CHOICES));
+    mac.set(CGA_MAC_LOAD_CONST_VALUE, pick_below(random, LOAD_CONST_CHOICES));
     for (const auto& iterm : mac->get_iterms()) {
-        iterm->set_inverted(random() % 8 == 0);
+        iterm->set_inverted(one_in(random, 8));
     }
 }
 
@@ -123,7 +128,7 @@ ATOM_BUILDER add_connected_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape) {
 
 void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random) {
     const std::vector<DSP_SHAPE> shapes = list_dsp_shapes(design.get_family());
-    const DSP_SHAPE& shape = shapes[random() % shapes.size()];
+    const DSP_SHAPE shape = pick_from(random, shapes);
     const ATOM_BUILDER mac = add_connected_mac(design, shape);
 
     mac.drive(DB_IPORT_SCAN_IN, CDB_MAC_SCAN_WIDTH).load(DB_OPORT_SCAN_OUT, CDB_MAC_SCAN_WIDTH);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/device/dev_lab_site.h"
+#include "tests/designs/random_choice.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ class FULL_LAB {
 public:
     FULL_LAB(DESIGN_BUILDER& design, std::mt19937& random)
         : m_random(random),
-          m_lab(design, random() % 4 == 0),
+          m_lab(design, one_in(random, 4)),
           m_clock(design.new_signal()),
           m_enable(design.new_signal()),
           m_clear(design.new_signal()) {}
 
     void build() {
         set_up_lcb();
-        const int arithmetic_ales = static_cast<int>(m_random() % LAB_NUM_ALES);
+        const int arithmetic_ales = static_cast<int>(pick_below(m_random, LAB_NUM_ALES));
         for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
             add_ale(ale, ale < arithmetic_ales);
         }
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    bool coin() { return m_random() % 2 == 0; }
+    bool coin() { return one_in(m_random, 2); }
     uint64_t random_mask() { return std::uniform_int_distribution<uint64_t>()(m_random); }
 
     // Clocks 0 and 1 are the same clock, with and without an enable. Clear 0 is routed, and clear 1 free.

@@ -5,6 +5,7 @@
 #include "platform/catalog/blocks/hmc_catalog.h"
 #include "platform/catalog/blocks/mem_phy_catalog.h"
 #include "platform/project/memory_interface.h"
+#include "tests/designs/random_choice.h"
 
 namespace {
 
@@ -13,12 +14,10 @@ constexpr const char* CORNERS[] = {"b0", "b1", "t0", "t1"};
 
 CGA_VALUE pick_value(const CGA_ATTRIBUTE& attribute, std::mt19937& random) {
     if (attribute.get_key().kind == CGA_KIND_BITVEC) {
-        std::vector<NUV_BOOL_VECTOR::WORD> words(attribute.get_greatest() / NUV_BOOL_VECTOR::WORD_BITS + 1);
-        std::ranges::generate(words, std::ref(random));
-        return NUV_BOOL_VECTOR::from_words(attribute.get_greatest(), std::move(words));
+        return pick_bits(random, attribute.get_greatest());
     }
     const auto names = attribute.get_named_values();
-    return static_cast<int64_t>(random() % (names.empty() ? attribute.get_greatest() + 1 : names.size()));
+    return pick_below(random, names.empty() ? attribute.get_greatest() + 1 : names.size());
 }
 
 }  // namespace
@@ -33,10 +32,10 @@ MEMORY_ATOMS add_memory_atoms(DESIGN_BUILDER& design, std::string site_name) {
 
 void add_memory_block(DESIGN_BUILDER& design, std::mt19937& random) {
     const int serial = design.get_place_info().get_num_element(DEV_ELEMENT_MEMORY_INTERFACE);
-    const char* corner = CORNERS[random() % std::size(CORNERS)];
+    const char* corner = pick_from(random, CORNERS);
     const MEMORY_ATOMS atoms = add_memory_atoms(design, fmt::format("HMC_{}_{}", corner, serial));
 
-    const int lanes = 1 + static_cast<int>(random() % LANE_COUNT);
+    const int lanes = 1 + static_cast<int>(pick_below(random, LANE_COUNT));
     for (const ATOM_BUILDER& atom : {atoms.phy, atoms.hmc}) {
         const CDB_ATOM_TYPE_INFO& type = atom->get_type_info();
         for (const CGA_ATTRIBUTE* attribute : type.get_attributes()) {

@@ -5,6 +5,7 @@
 
 #include "platform/catalog/blocks/ram_catalog.h"
 #include "platform/config/vrl_config_jw_m10k.h"
+#include "tests/designs/random_choice.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ struct RAM_PLAN {
 };
 
 RAM_PLAN plan_ram(std::mt19937& random, CDB_RAM_FLAG_ENUM mode, int capacity, bool may_be_wide) {
-    const int width = WIDTHS[random() % (may_be_wide ? std::size(WIDTHS) : NARROW_WIDTH_COUNT)];
+    const int width = WIDTHS[pick_below(random, may_be_wide ? std::size(WIDTHS) : NARROW_WIDTH_COUNT)];
     return {mode, width, static_cast<int>(std::bit_width(static_cast<unsigned>(capacity / width))) - 1};
 }
 
 RAM_PLAN plan_whole_block(std::mt19937& random, int capacity) {
-    const CDB_RAM_FLAG_ENUM mode = MODES[random() % std::size(MODES)];
+    const CDB_RAM_FLAG_ENUM mode = pick_from(random, MODES);
     return plan_ram(random, mode, capacity, mode == CDB_RAM_READ_ONLY || mode == CDB_RAM_SIMPLE_DUAL_PORT);
 }
 
@@ -59,7 +60,7 @@ void use_port(const ATOM_BUILDER& ram, std::mt19937& random, const RAM_PLAN& pla
         .set(CGA_RAM_CLOCK[port], CLOCK[port])
         .set(CGA_RAM_INPUT_CLOCK_ENABLE[port], FIRST_ENABLE[port])
         .set(CGA_RAM_CORE_CLOCK_ENABLE[port], SECOND_ENABLE[port])
-        .set(CGA_RAM_ADDRESS_CLEAR[port], random() % 2 ? CLEAR[port] : DB_MAX_INPUT_PORT_TYPE)
+        .set(CGA_RAM_ADDRESS_CLEAR[port], one_in(random, 2) ? DB_MAX_INPUT_PORT_TYPE : CLEAR[port])
         .drive(DB_RAM_ADDRESS[port], plan.address_width);
     for (const CDB_RAM_INPUT_PAIR& control : {CLOCK, CLEAR, FIRST_ENABLE, SECOND_ENABLE}) {
         ram.drive(control[port]);
@@ -67,12 +68,12 @@ void use_port(const ATOM_BUILDER& ram, std::mt19937& random, const RAM_PLAN& pla
 
     const bool is_one_way = plan.mode == CDB_RAM_SIMPLE_DUAL_PORT;
     if (plan.mode != CDB_RAM_READ_ONLY && (!is_one_way || port == CDB_RAM_PORT_A)) {
-        ram.set(CGA_RAM_WRITE_MODE[port], random() % 2 ? CDB_RAM_WRITE_THROUGH : CDB_RAM_WRITE_DONT_CARE)
+        ram.set(CGA_RAM_WRITE_MODE[port], one_in(random, 2) ? CDB_RAM_WRITE_DONT_CARE : CDB_RAM_WRITE_THROUGH)
             .drive(DB_RAM_WRITE_ENABLE[port])
             .drive(DB_RAM_DATA_IN[port], plan.width);
     }
     if (!is_one_way || port == CDB_RAM_PORT_B) {
-        const bool is_registered = random() % 2;
+        const bool is_registered = !one_in(random, 2);
         ram.set(CGA_RAM_OUTPUT_REGISTERED[port], is_registered)
             .set(CGA_RAM_OUTPUT_CLOCK_ENABLE[port], is_registered ? FIRST_ENABLE[port] : DB_MAX_INPUT_PORT_TYPE)
             .set(CGA_RAM_OUTPUT_CLEAR[port], CLEAR[port])
@@ -92,9 +93,8 @@ ATOM_BUILDER add_ram(DESIGN_BUILDER& design, std::mt19937& random, const RAM_PLA
 
 ATOM_BUILDER add_ram_with_content(DESIGN_BUILDER& design, std::mt19937& random, const RAM_PLAN& plan) {
     const unsigned size = plan.width << plan.address_width;
-    std::vector<NUV_BOOL_VECTOR::WORD> words(size / NUV_BOOL_VECTOR::WORD_BITS);
-    std::ranges::generate(words, std::ref(random));
-    return add_ram(design, random, plan).set(CGA_RAM_CONTENT, NUV_BOOL_VECTOR::from_words(size, std::move(words)));
+    const NUV_BOOL_VECTOR content = pick_bits(random, size);
+    return add_ram(design, random, plan).set(CGA_RAM_CONTENT, content);
 }
 
 // The inputs of the RAM's port A enter on the given side, those of its port B on side B.
@@ -105,7 +105,7 @@ VRL_CONFIG_JW_M10K::SLICE assign_lines(const CDB_ATOM_NODE* ram, std::mt19937& r
             if (ram->get_input_term_by_type(group.input[port], 0)) {
                 const M10K_LINE first = group.first_line[port == CDB_RAM_PORT_A ? side_of_a : port];
                 slice.port_info.set_input_port(group.input[port],
-                                               static_cast<M10K_LINE>(first + random() % group.size));
+                                               static_cast<M10K_LINE>(first + pick_below(random, group.size)));
             }
         }
     }
@@ -122,7 +122,7 @@ void add_m10k_config(DESIGN_BUILDER& design, std::mt19937& random, const std::ve
 }  // namespace
 
 void add_m10k_block(DESIGN_BUILDER& design, std::mt19937& random) {
-    if (random() % (std::size(MODES) + 1) == 0) {
+    if (one_in(random, std::size(MODES) + 1)) {
         add_packed_m10k_block(design, random);
     } else {
         add_m10k_config(design, random,
@@ -133,7 +133,7 @@ void add_m10k_block(DESIGN_BUILDER& design, std::mt19937& random) {
 void add_packed_m10k_block(DESIGN_BUILDER& design, std::mt19937& random) {
     std::vector<CDB_ATOM_NODE*> rams;
     for (const CDB_RAM_PORT_ENUM side : CDB_RAM_PORTS) {
-        const CDB_RAM_FLAG_ENUM mode = random() % 2 ? CDB_RAM_READ_ONLY : CDB_RAM_SINGLE_PORT;
+        const CDB_RAM_FLAG_ENUM mode = one_in(random, 2) ? CDB_RAM_SINGLE_PORT : CDB_RAM_READ_ONLY;
         rams.push_back(add_ram_with_content(design, random, plan_ram(random, mode, M10K_ERAM_BITS / 2, false))
                            .set(CGA_RAM_PACKED, true)
                            .set(CGA_RAM_PHYSICAL_PORT, side));
@@ -146,7 +146,7 @@ void add_m20k_block(DESIGN_BUILDER& design, std::mt19937& random) {
     design.get_re_netlist().add_routing_element(*static_cast<CDB_ATOM_NODE*>(ram), CDB_RE_ATOM);
     for (const DB_INPUT_PORT_TYPE clear : {CLEAR.a, CLEAR.b}) {
         if (ram->get_input_term_by_type(clear, 0)) {
-            const CDB_RE_TYPE source = random() % 2 ? CDB_RE_LAB_CLOCK : CDB_RE_LEIM_ENUM;
+            const CDB_RE_TYPE source = one_in(random, 2) ? CDB_RE_LEIM_ENUM : CDB_RE_LAB_CLOCK;
             ram.route(clear, {source, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_M20K_INPUT});
         }
     }

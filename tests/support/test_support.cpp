@@ -118,6 +118,16 @@ std::map<std::string, std::string> get_written(const CDB_ATOM_NODE* atom) {
     return written;
 }
 
+ENUM_VALUES get_enums(const VRL_BCM_CONTENT& content) {
+    ENUM_VALUES values;
+    for (const auto& [key, value] : content.get_bcm_atom()->get_settings(CDB_SETTINGS::WRITTEN)) {
+        if (key.kind == CGA_KIND_ENUM) {
+            values[key.id] = static_cast<int>(std::get<int64_t>(value));
+        }
+    }
+    return values;
+}
+
 void PrintTo(const VRL_PORT& port, std::ostream* stream) {
     *stream << fmt::format("(atom {}, meta type {}, port {}{}[{}])", port.get_atom_id(), +port.get_port_meta_type(),
                            port.get_raw_port_type(), port.get_name(), port.get_bus_num());

@@ -74,5 +74,8 @@ std::unique_ptr<VRL_BCM_CONTENT> convert_block(VRL_TRANSLATOR&& translator, VRL_
 
 // What was written on an atom: each attribute's short name, in lower case, and its value as text.
 std::map<std::string, std::string> get_written(const CDB_ATOM_NODE* atom);
+// The enumerated attributes that were written on the typed atom of a block, by id.
+using ENUM_VALUES = std::map<int, int>;
+ENUM_VALUES get_enums(const VRL_BCM_CONTENT& content);
 
 void PrintTo(const VRL_PORT& port, std::ostream* stream);

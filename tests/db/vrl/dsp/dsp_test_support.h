@@ -30,18 +30,6 @@ inline std::string describe(DEV_FAMILY_ENUM family, const DSP_SHAPE& shape) {
                        shape.coef, shape.preadder);
 }
 
-using ENUM_VALUES = std::map<int, int>;
-
-inline ENUM_VALUES get_enums(const VRL_BCM_CONTENT& content) {
-    ENUM_VALUES values;
-    for (const auto& [key, value] : content.get_bcm_atom()->get_settings(CDB_SETTINGS::WRITTEN)) {
-        if (key.kind == CGA_KIND_ENUM) {
-            values[key.id] = std::get<int64_t>(value);
-        }
-    }
-    return values;
-}
-
 inline auto has_enums(const ENUM_VALUES& values) {
     return testing::IsSupersetOf(values);
 }

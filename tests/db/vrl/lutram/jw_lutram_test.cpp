@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "tests/db/vrl/lutram/lutram_fixture.h"
+#include "tests/db/vrl/lutram/lutram_test_support.h"
 
 namespace {
 

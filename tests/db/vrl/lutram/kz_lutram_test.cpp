@@ -1,29 +1,18 @@
-#include "tests/db/vrl/lutram/lutram_fixture.h"
+#include "tests/db/vrl/lutram/lutram_test_support.h"
 
 namespace {
 
 using namespace lutram_test;
 using testing::HasSubstr;
 using VALUES = std::vector<int>;
-using WRITTEN = std::map<int, int>;
 
 constexpr int UNSET = -1;
 
-WRITTEN get_enums(const VRL_BCM_CONTENT& content) {
-    WRITTEN written;
-    for (const CGA_SETTING& setting : content.get_bcm_atom()->get_settings(CDB_SETTINGS::WRITTEN)) {
-        if (setting.key.kind == CGA_KIND_ENUM) {
-            written[setting.key.id] = std::get<int64_t>(setting.value);
-        }
-    }
-    return written;
-}
-
-WRITTEN translate_slice(int slice, const CONTROLS& controls, const VALUES& outputs = {0}, int address_width = 5) {
+ENUM_VALUES translate_slice(int slice, const CONTROLS& controls, const VALUES& outputs = {0}, int address_width = 5) {
     return get_enums(*LUTRAM_FIXTURE(DEV_FAMILY_KAZMERV).slice(slice, controls, outputs, address_width).convert());
 }
 
-VALUES values_of(const WRITTEN& written, const std::vector<int>& ids, int offset = 0) {
+VALUES values_of(const ENUM_VALUES& written, const std::vector<int>& ids, int offset = 0) {
     VALUES values;
     for (const int id : ids) {
         values.push_back(written.contains(id + offset) ? written.at(id + offset) : UNSET);
@@ -46,7 +35,7 @@ TEST(KzLutram, TheExampleGetsExactlyTheseAttributes) {
     EXPECT_EQ(delay_line->m_mapping_data, nullptr);
 
     // clang-format off
-    WRITTEN expected = {
+    ENUM_VALUES expected = {
         // ALE 0, then ALE 1
         {11177, 0},             {11183, 0}, {11184, 0}, {11185, 2}, {11186, 1}, {11189, 0}, {11190, 6}, {11191, 1}, {11192, 0},
         {11197, 0}, {11198, 0}, {11202, 0}, {11203, 0}, {11204, 1}, {11205, 0}, {11208, 6}, {11209, 0}, {11210, 2}, {11211, 1},

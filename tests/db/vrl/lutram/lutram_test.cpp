@@ -1,7 +1,7 @@
 // What holds for both families.
 #include <set>
 
-#include "tests/db/vrl/lutram/lutram_fixture.h"
+#include "tests/db/vrl/lutram/lutram_test_support.h"
 #include "tests/designs/lutram_designs.h"
 
 namespace {

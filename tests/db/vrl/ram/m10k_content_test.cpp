@@ -195,8 +195,8 @@ TEST(M10kExample, HoldsItsWords) {
     ERAM_DECODER pair(*netlist.get_bcm(4), true);
     EXPECT_EQ(pair.read(20, 3, 1, 128, 128), (WORDS{1024, 7168, 21504, 35840, 35840, 21504, 7168, 1024}));
     EXPECT_TRUE(pair.is_rest_filled());
-    EXPECT_THAT(get_ram_settings(*netlist.get_bcm(3)),
-                testing::IsSupersetOf(RAM_SETTINGS{{3466, 1}, {3467, 2}, {3464, 2}, {3485, 3}, {3484, 1}, {3483, 0}}));
+    EXPECT_THAT(get_enums(*netlist.get_bcm(3)),
+                testing::IsSupersetOf(ENUM_VALUES{{3466, 1}, {3467, 2}, {3464, 2}, {3485, 3}, {3484, 1}, {3483, 0}}));
 }
 
 }  // namespace

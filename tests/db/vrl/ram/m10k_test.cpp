@@ -11,7 +11,7 @@ using testing::Pair;
 
 constexpr int ATTRIBUTE_COUNT = 46;
 
-RAM_SETTINGS without_zeros(RAM_SETTINGS settings) {
+ENUM_VALUES without_zeros(ENUM_VALUES settings) {
     EXPECT_EQ(settings.size(), ATTRIBUTE_COUNT);
     std::erase_if(settings, [](const auto& setting) { return setting.second == 0; });
     return settings;
@@ -24,8 +24,8 @@ protected:
         const ATOM_BUILDER atom = make_ram(m_design, "mode=single_port a_data_width=8 " + attributes);
         return atom.set(CGA_RAM_CONTENT, NUV_BOOL_VECTOR(M10K_ERAM_BITS, false));
     }
-    RAM_SETTINGS translate(const std::string& attributes, const M10K_LINES& lines = {}) {
-        return get_ram_settings(*convert_m10k({{ram(attributes), lines}}));
+    ENUM_VALUES translate(const std::string& attributes, const M10K_LINES& lines = {}) {
+        return get_enums(*convert_m10k({{ram(attributes), lines}}));
     }
 
     DESIGN_BUILDER m_design{DEV_FAMILY_JOWELLV};
@@ -34,7 +34,7 @@ protected:
 struct CASE {
     const char* attributes;
     M10K_LINES lines;
-    RAM_SETTINGS expected;
+    ENUM_VALUES expected;
 };
 
 TEST_F(M10k, SetsExactlyTheseAttributesInEachMode) {
@@ -170,7 +170,7 @@ TEST_F(M10k, ReadsBeforeWritingOnlyUnderTheSwitchOfItsMode) {
 TEST_F(M10k, PackedRamsMustAgreeOnWhatTheyShare) {
     const M10K_SLICE on_a{ram("packed"), {{88, 10}}};
     CDB_ATOM_NODE* on_b = ram("packed physical_port=b");
-    EXPECT_THAT(get_ram_settings(*convert_m10k({on_a, {on_b, {{88, 40}}}})), IsSupersetOf({Pair(3483, 2)}));
+    EXPECT_THAT(get_enums(*convert_m10k({on_a, {on_b, {{88, 40}}}})), IsSupersetOf({Pair(3483, 2)}));
     EXPECT_STOPS(convert_m10k({on_a, {on_b, {{88, 12}}}}), "orig_setting == setting");
     EXPECT_STOPS(convert_m10k({on_a, {ram("packed physical_port=b bist=on")}}), "orig_setting == setting");
 }
@@ -189,7 +189,7 @@ TEST_F(M10k, DecidesEveryAttributeWhateverTheOrderOfTheAtoms) {
             continue;
         }
         const VRL_BCM_CONTENT& content = *m_design.get_bcm(atom);
-        EXPECT_THAT(get_ram_settings(content), Each(Pair(testing::_, Ge(0))));
+        EXPECT_THAT(get_enums(content), Each(Pair(testing::_, Ge(0))));
 
         VRL_CONFIG_JW_M10K reversed({"reversed", {config->get_atoms().rbegin(), config->get_atoms().rend()}});
         for (const CDB_ATOM_NODE* member : config->get_atoms()) {

@@ -19,10 +19,10 @@ protected:
         m_design.get_re_netlist().add_routing_element(*atom, CDB_RE_ATOM);
         return {m_design, atom};
     }
-    static RAM_SETTINGS translate(CDB_ATOM_NODE* atom) {
-        return get_ram_settings(*convert_atoms(VRL_TRANSLATOR_KZ_M20K(), {atom}));
+    static ENUM_VALUES translate(CDB_ATOM_NODE* atom) {
+        return get_enums(*convert_atoms(VRL_TRANSLATOR_KZ_M20K(), {atom}));
     }
-    static int get(const RAM_SETTINGS& settings, int id) { return settings.contains(id) ? settings.at(id) : UNSET; }
+    static int get(const ENUM_VALUES& settings, int id) { return settings.contains(id) ? settings.at(id) : UNSET; }
 
     DESIGN_BUILDER m_design{DEV_FAMILY_KAZMERV};
 };
@@ -31,7 +31,7 @@ TEST(M20kExample, SetsExactlyTheseAttributesAndMapsNoPort) {
     const auto design = translate_example("kz_m20k");
     const VRL_BCM_CONTENT& content = *design->get_chip().get_bcm_netlist()->get_bcm(2);
     // clang-format off
-    const RAM_SETTINGS expected = {
+    const ENUM_VALUES expected = {
         {11439, 2}, {11440, 1}, {11460, 1}, {11441, 0}, {11442, 0}, {11480, 0}, {11494, 3},
         {11443, 5}, {11444, 0}, {11445, 0}, {11446, 1}, {11447, 0}, {11448, 1},
         {11461, 5}, {11462, 0}, {11463, 0}, {11464, 1}, {11465, 0}, {11466, 1},
@@ -39,7 +39,7 @@ TEST(M20kExample, SetsExactlyTheseAttributesAndMapsNoPort) {
         {11503, 0}, {11504, 0}, {11505, 0}, {11506, 1}, {11509, 1}, {11510, 1}, {11511, 0}, {11512, 1},
     };
     // clang-format on
-    EXPECT_EQ(get_ram_settings(content), expected);
+    EXPECT_EQ(get_enums(content), expected);
     EXPECT_EQ(content.get_bcm_atom()->get_type(), 668);
     ASSERT_TRUE(content.m_mapping_data);
     EXPECT_THAT(*content.m_mapping_data->get_ptr_to_logical_to_physical_map(), testing::SizeIs(0));
@@ -48,7 +48,7 @@ TEST(M20kExample, SetsExactlyTheseAttributesAndMapsNoPort) {
 TEST_F(M20k, TranslatesModesPortsAndControls) {
     const std::string dual = "mode=true_dual_port ";
     // clang-format off
-    const std::pair<std::string, RAM_SETTINGS> cases[] = {
+    const std::pair<std::string, ENUM_VALUES> cases[] = {
         {"packed bist=on", {{11441, 1}, {11442, 1}, {11480, 1}, {11439, 0}, {11443, 3}, {11461, UNSET}, {11506, UNSET},
                             {11509, UNSET}, {11510, UNSET}, {11511, UNSET}, {11512, UNSET}, {11501, UNSET}}},
         {"a_write_mode=write_through a_flow_through",     {{11445, 1}, {11444, 1}, {11463, 0}, {11462, 0}}},
@@ -80,7 +80,7 @@ TEST_F(M20k, TranslatesModesPortsAndControls) {
     };
     // clang-format on
     for (const auto& [attributes, expected] : cases) {
-        const RAM_SETTINGS settings = translate(ram(attributes));
+        const ENUM_VALUES settings = translate(ram(attributes));
         for (const auto& [id, value] : expected) {
             EXPECT_EQ(get(settings, id), value) << id << " of " << attributes;
         }

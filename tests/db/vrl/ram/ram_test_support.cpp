@@ -26,16 +26,6 @@ ATOM_BUILDER make_ram(DESIGN_BUILDER& design, const std::string& attributes) {
     return ram;
 }
 
-RAM_SETTINGS get_ram_settings(const VRL_BCM_CONTENT& content) {
-    RAM_SETTINGS settings;
-    for (const auto& [key, value] : content.get_bcm_atom()->get_settings(CDB_SETTINGS::WRITTEN)) {
-        if (key.kind == CGA_KIND_ENUM) {
-            settings[key.id] = static_cast<int>(std::get<int64_t>(value));
-        }
-    }
-    return settings;
-}
-
 std::unique_ptr<VRL_BCM_CONTENT> convert_m10k(const std::vector<M10K_SLICE>& slices) {
     VRL_BLOCK block;
     for (const M10K_SLICE& slice : slices) {

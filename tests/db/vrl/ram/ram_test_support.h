@@ -5,14 +5,10 @@
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "tests/support/test_support.h"
 
-using RAM_SETTINGS = std::map<int, int>;  // by attribute id
-using M10K_LINES = std::map<int, int>;    // by input port type
+using M10K_LINES = std::map<int, int>;  // by input port type
 
 // Attributes as in "mode=rom a_data_width=8 packed", where the name alone sets a flag. The last one given holds.
 ATOM_BUILDER make_ram(DESIGN_BUILDER& design, const std::string& attributes);
-
-// The enumerated attributes that were written.
-RAM_SETTINGS get_ram_settings(const VRL_BCM_CONTENT& content);
 
 struct M10K_SLICE {
     CDB_ATOM_NODE* ram;
