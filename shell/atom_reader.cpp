@@ -8,7 +8,6 @@ namespace {
 
 constexpr int WIDEST_PORT = INT16_MAX;
 constexpr size_t LONGEST_ROUTE = 16;
-constexpr JSON_CHOICE<bool> TIES[] = {{"gnd", false}, {"vcc", true}};
 
 // What is wrong with some bits of a port, or nothing.
 template <typename PORT>
@@ -144,7 +143,7 @@ void ATOM_READER::read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int in
                                      from->get_int("bit", 0, WIDEST_PORT, 0) + offset, m_atom_count, input_index});
         }
         if (tie) {
-            iterm->tie(tie->as_choice(TIES));
+            iterm->tie(read_level(*tie));
         }
         if (route) {
             m_design.get_re_netlist().route(*iterm, read_route(*route));
@@ -164,6 +163,11 @@ void ATOM_READER::finish() {
         }
         connection.iterm->connect(*source->get_or_add_output_term(connection.port, connection.bit));
     }
+}
+
+bool read_level(const JSON_VALUE& json) {
+    constexpr JSON_CHOICE<bool> LEVELS[] = {{"gnd", false}, {"vcc", true}};
+    return json.as_choice(LEVELS);
 }
 
 unsigned read_atom_id(const JSON_VALUE& json) {

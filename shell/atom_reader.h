@@ -31,6 +31,8 @@ private:
     std::vector<CONNECTION> m_connections;
 };
 
+// "gnd" or "vcc"; true for the second.
+bool read_level(const JSON_VALUE& json);
 unsigned read_atom_id(const JSON_VALUE& json);
 
 // The keys "x", "y" and "sub" of an object, for a top-level site. No other site may have them.

@@ -19,6 +19,9 @@ inline constexpr int KZ_CONFIG_BLOCKS_PER_HALF_ALM = 3;
 inline constexpr int NUM_Z_LOCATIONS_PER_HALF_LAB = 30;
 inline constexpr int ALE_TOP_LUT_FRAGMENT = 0;
 inline constexpr int ALE_BOTTOM_LUT_FRAGMENT = 3;
+// By half: its LUT, and the registers that take its clock and clear.
+inline constexpr int ALE_LUT_FRAGMENTS[] = {ALE_TOP_LUT_FRAGMENT, ALE_BOTTOM_LUT_FRAGMENT};
+inline constexpr int ALE_REGISTER_FRAGMENTS[][2] = {{1, 5}, {2, 4}};
 
 // The lines that feed an ALE's LUTs.
 inline constexpr int ALE_NUM_LEIMS = 8;

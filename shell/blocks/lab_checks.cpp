@@ -7,16 +7,10 @@
 
 namespace {
 
-// clang-format off
-constexpr struct {
-    int lut_fragment;
-    int first_leim;             // of the six in a row that reach the LUT
-    int register_fragments[2];  // those that take the half's clock and clear
-} HALVES[] = {
-    {ALE_TOP_LUT_FRAGMENT,    0, {1, 5}},
-    {ALE_BOTTOM_LUT_FRAGMENT, 2, {2, 4}},
-};
+// By half: the first of the six lines in a row that reach its LUT.
+constexpr int FIRST_LEIMS[] = {0, 2};
 
+// clang-format off
 constexpr std::pair<VRL_LCB_VALUE, LCB_PORT_TYPE> CHOSEN_LINES[] = {
     {LCB_A_FROM_LABCLKA,     LCB_LABCLKA}, {LCB_A_FROM_LSIMC,     LCB_LSIMC},
     {LCB_B_FROM_LABCLKB,     LCB_LABCLKB}, {LCB_B_FROM_LSIMD,     LCB_LSIMD},
@@ -63,10 +57,7 @@ std::string describe_pin(const CDB_ATOM_NODE& atom, DB_INPUT_PORT_TYPE port) {
 
 void check_register(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_CONFIG_KZ_LAB_LCB& lcb, int clock,
                     int clear) {
-    const auto is_routed = [&](DB_INPUT_PORT_TYPE port) {
-        const CDB_ATOM_ITERM* iterm = ff.get_input_term_by_type(port, 0);
-        return iterm && iterm->get_source();
-    };
+    const auto is_routed = [&](DB_INPUT_PORT_TYPE port) { return cdb_is_driven(ff.get_input_term_by_type(port, 0)); };
     const auto check = [&](DB_INPUT_PORT_TYPE port, LCB_PORT_TYPE line) {
         if (!is_routed(port)) {
             return;
@@ -87,8 +78,8 @@ void check_register(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_C
         check(DB_IPORT_ENA, get_enable_line(lcb, clock));
     }
     check(DB_IPORT_ACLR, get_clear_line(lcb, clear));
-    check(DB_IPORT_FF_SYNC_CLEAR, get_chosen_line(lcb, LCB_SCLR_SOURCE));
-    check(DB_IPORT_FF_SYNC_LOAD, get_chosen_line(lcb, LCB_SLOAD_SOURCE));
+    check(DB_IPORT_FF_SCLR, get_chosen_line(lcb, LCB_SCLR_SOURCE));
+    check(DB_IPORT_FF_SLOAD, get_chosen_line(lcb, LCB_SLOAD_SOURCE));
 }
 
 void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFIG_KZ_ALE& config, int first_leim) {
@@ -112,8 +103,8 @@ void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFI
 
 void check_register_controls(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
     const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);
-    for (int half = 0; half < std::ssize(HALVES); ++half) {
-        for (const int fragment : HALVES[half].register_fragments) {
+    for (int half = 0; half < std::ssize(ALE_LUT_FRAGMENTS); ++half) {
+        for (const int fragment : ALE_REGISTER_FRAGMENTS[half]) {
             if (const CDB_ATOM_NODE* ff = lab.get_atom_in_fragment(ale, fragment)) {
                 check_register(ale_json, *ff, *lab.get_config_for_lcb(), config.get_ale_config_value(ALE_CLOCK, half),
                                config.get_ale_config_value(ALE_CLEAR, half));
@@ -124,10 +115,10 @@ void check_register_controls(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB
 
 void check_lut6_pins(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
     const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);
-    for (int half = 0; half < std::ssize(HALVES); ++half) {
-        const CDB_ATOM_NODE* lut = lab.get_atom_in_fragment(ale, HALVES[half].lut_fragment);
+    for (int half = 0; half < std::ssize(ALE_LUT_FRAGMENTS); ++half) {
+        const CDB_ATOM_NODE* lut = lab.get_atom_in_fragment(ale, ALE_LUT_FRAGMENTS[half]);
         if (lut && config.get_ale_config_value(ALE_LUT_MODE, half) == ALE_LUT6) {
-            check_lut(ale_json, *lut, config, HALVES[half].first_leim);
+            check_lut(ale_json, *lut, config, FIRST_LEIMS[half]);
         }
     }
 }

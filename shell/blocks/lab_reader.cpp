@@ -12,7 +12,6 @@ namespace {
 
 constexpr int NUM_Z_LOCATIONS = LAB_NUM_ALES * KZ_CONFIG_BLOCKS_PER_ALM;
 constexpr int LAST_CHAIN_INDEX = DYGR_PLACE_INFO::GRID_SIZE * DYGR_PLACE_INFO::GRID_SIZE - 1;
-constexpr JSON_CHOICE<bool> IS_VCC[] = {{"gnd", false}, {"vcc", true}};
 
 // Each member of "items" lists an item's values by sub-index; null leaves one unset.
 void read_items(const JSON_VALUE& json, VRL_CONFIG_LAB_ITEMS& config) {
@@ -43,7 +42,7 @@ VRL_CFG_LAB_CARRY_SIGNAL_INFO read_chain_signal(const JSON_VALUE* json, int own_
         return {};
     }
     if (json->is_string()) {
-        const bool is_vcc = json->as_choice(IS_VCC);
+        const bool is_vcc = read_level(*json);
         return {.m_is_gnd = !is_vcc, .m_is_vcc = is_vcc};
     }
     return {json->get_int("lab", 0, LAST_CHAIN_INDEX, own_chain_index), json->at("z").as_int(0, NUM_Z_LOCATIONS - 1)};

@@ -124,6 +124,8 @@ void check_content(const CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
     }
 }
 
+// Any other kind of block that the family lacks stays untranslated. The two block RAMs hold the same atoms, so the
+// factory would hand the wrong one to the translator of the other.
 void check_rams(const BLOCK_SOURCE& source, bool family_has_kind, size_t most_atoms) {
     if (!family_has_kind) {
         source.json.at("kind").fail("the family has no block of this kind");

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int NUM_LUT_PINS = 6;
-// By half, the fragments of the registers that take its controls.
-constexpr int REGISTER_FRAGMENTS[2][2] = {{1, 5}, {2, 4}};
 
 class FULL_LAB {
 public:
@@ -87,7 +85,7 @@ private:
         const bool has_clear = coin();
 
         for (const int index : {0, 1}) {
-            const ATOM_BUILDER ff = m_lab.ff(ale, REGISTER_FRAGMENTS[half][index]);
+            const ATOM_BUILDER ff = m_lab.ff(ale, ALE_REGISTER_FRAGMENTS[half][index]);
             ff.connect(DB_IPORT_D, lut_output).connect(DB_IPORT_CLK, m_clock);
             has_enable ? ff.connect(DB_IPORT_ENA, m_enable) : ff.tie_high(DB_IPORT_ENA);
             has_clear ? ff.connect(DB_IPORT_ACLR, m_clear) : ff.tie_high(DB_IPORT_ACLR);
@@ -132,8 +130,7 @@ VRL_CFG_LAB_CARRY_SIGNALS& LAB_BUILDER::chain(int z) const {
 }
 
 ATOM_BUILDER LAB_BUILDER::lut(int ale, int half, uint64_t mask) const {
-    return add_atom(m_config->m_is_mlab ? CDB_ATOM_MLAB_LCELL_COMB : CDB_ATOM_LCELL_COMB, ale,
-                    half == 0 ? ALE_TOP_LUT_FRAGMENT : ALE_BOTTOM_LUT_FRAGMENT)
+    return add_atom(m_config->m_is_mlab ? CDB_ATOM_MLAB_LCELL_COMB : CDB_ATOM_LCELL_COMB, ale, ALE_LUT_FRAGMENTS[half])
         .set(CGA_BITVEC_LCELL_LUT_MASK, NUV_BOOL_VECTOR::from_number(LAB_LUT_MASK_BITS, mask));
 }
 

@@ -42,7 +42,7 @@ bool VRL_CONSTANT_JIGGLER_UTILITY::route_constant_signals_for_port(CDB_ATOM_GENE
     VRL_CONSTANT_KIND kind = VRL_CONSTANT_UNCONNECTED;
     if (iterm && iterm->is_vcc_or_gnd()) {
         kind = iterm->is_vcc() ? VRL_CONSTANT_VCC : VRL_CONSTANT_GND;
-    } else if (iterm && iterm->get_source()) {
+    } else if (cdb_is_driven(iterm)) {
         return true;
     }
     return route_constant_signal(bcm, bcm_content, lcb_config, subloc, port, kind);

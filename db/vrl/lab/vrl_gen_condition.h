@@ -11,13 +11,14 @@
 struct VRL_GEN_CONDITION {
     static constexpr int END = -1;  // 0 is a real item, so conditions that a rule leaves out default to this
     static constexpr int INTERNAL = 0x10000;
+    static constexpr int MOST_IN_A_RULE = 4;
 
     int m_config_item = END;
     int m_config_sub_index = 0;
     int m_config_value = 0;  // the value required, or the index of the internal condition
 };
 
-using VRL_GEN_CONDITIONS = VRL_GEN_CONDITION[4];
+using VRL_GEN_CONDITIONS = VRL_GEN_CONDITION[VRL_GEN_CONDITION::MOST_IN_A_RULE];
 
 // What conditions are tested against.
 class VRL_GEN_FACTS {

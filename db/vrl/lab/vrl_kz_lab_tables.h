@@ -15,7 +15,7 @@ struct VRL_CONV_KZ_LAB_RULE {
 
     const char* m_debug_name = nullptr;
     int m_value = END;
-    VRL_CONV_KZ_LAB_CONDITION m_conditions[4];
+    VRL_CONV_KZ_LAB_CONDITION m_conditions[VRL_GEN_CONDITION::MOST_IN_A_RULE];
 };
 
 struct VRL_CONV_KZ_LAB_ATTRIBUTE {

@@ -123,7 +123,7 @@ void VRL_LAB_ARITHMETIC_PARAM::check_chain_inputs() const {
         }
         if (const CDB_ATOM_NODE* lut = m_lab_config->get_atom_in_fragment(ale, ALE_BOTTOM_LUT_FRAGMENT)) {
             VRL_CHECK(!is_tied_to_gnd(lut, DB_IPORT_LCELL_SHAREIN), "BLE 1 COMB Share In cannot be GND");
-            VRL_CHECK(!is_tied_to_gnd(lut, DB_IPORT_LCELL_CIN), "BLE 1 COMB Carry In cannot be GND");
+            VRL_CHECK(!is_tied_to_gnd(lut, DB_IPORT_CIN), "BLE 1 COMB Carry In cannot be GND");
         }
     }
 }

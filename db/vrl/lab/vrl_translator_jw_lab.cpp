@@ -16,7 +16,8 @@ uint64_t get_assembler_lutmask(const VRL_CONFIG_KZ_ALE* ale_cfg, const VRL_CONFI
     }
     // The two LUTs, then the four registers.
     const auto at = [&](int fragment) { return lab_cfg->get_atom_in_fragment(ale, fragment); };
-    return CUT_LCELL_UTIL::get_kazmerv_assembler_lutmask({at(0), at(3), at(1), at(2), at(4), at(5)});
+    return CUT_LCELL_UTIL::get_kazmerv_assembler_lutmask(
+        {at(ALE_TOP_LUT_FRAGMENT), at(ALE_BOTTOM_LUT_FRAGMENT), at(1), at(2), at(4), at(5)});
 }
 
 void write_lut_mask(CDB_ATOM_GENERIC* bcm, int ale, uint64_t mask, const VRL_TRACE& trace) {

@@ -14,7 +14,6 @@ using RULE = VRL_CONV_KZ_LAB_RULE;
 using MAPPER = VRL_TRANSLATOR_6LUT_FAMILY_LUTMASK;
 
 constexpr int INDENT_STEP = 2;
-constexpr int LUT_FRAGMENTS[MAPPER::NUM_POSITIONS] = {ALE_TOP_LUT_FRAGMENT, ALE_BOTTOM_LUT_FRAGMENT};
 
 // That many spaces, for the start of a line of the trace.
 const char* prefix(int indent) {
@@ -70,7 +69,7 @@ void map_lut_pin(MAPPER& mapper, const VRL_LAB_MAPPED_PORT& port, const VRL_CONF
         return;
     }
     for (const int position : {1, 0}) {
-        if (port.iterm->get_my_node() == lab_cfg->get_atom_in_fragment(port.entry.m_ale, LUT_FRAGMENTS[position])) {
+        if (port.iterm->get_my_node() == lab_cfg->get_atom_in_fragment(port.entry.m_ale, ALE_LUT_FRAGMENTS[position])) {
             mapper.map_logical_pin_to_leim(position,
                                            VRL_TRANSLATOR_6LUT_FAMILY_LOGICAL_PIN{type - DB_IPORT_LCELL_DATAA},
                                            VRL_TRANSLATOR_6LUT_FAMILY_LEIM{port.entry.m_port_index});
@@ -82,7 +81,7 @@ void map_lut_pin(MAPPER& mapper, const VRL_LAB_MAPPED_PORT& port, const VRL_CONF
 // Only a six-input LUT gives its function. The block stores the complement of the mask.
 NUV_BOOL_VECTOR get_stored_lut_mask(MAPPER& mapper, const VRL_CONFIG_KZ_LAB* lab_cfg, int ale) {
     for (int position = 0; position < MAPPER::NUM_POSITIONS; ++position) {
-        const CDB_ATOM_NODE* lut = lab_cfg->get_atom_in_fragment(ale, LUT_FRAGMENTS[position]);
+        const CDB_ATOM_NODE* lut = lab_cfg->get_atom_in_fragment(ale, ALE_LUT_FRAGMENTS[position]);
         if (lut && lab_cfg->get_config_for_ale(ale)->get_ale_config_value(ALE_LUT_MODE, position) == ALE_LUT6) {
             mapper.set_logical_lutmask(position, lut->get_lut_mask());
         }

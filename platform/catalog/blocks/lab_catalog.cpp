@@ -228,10 +228,6 @@ void declare_lab(CATALOG& catalog) {
     catalog.elements.add(DEV_ELEMENT_MLAB, "mlab");
     declare_logical_cell(catalog.add_atom_type(CDB_ATOM_LCELL_COMB, "lcell_comb", CDB_BASIC_LCELL_COMB));
     declare_logical_cell(catalog.add_atom_type(CDB_ATOM_MLAB_LCELL_COMB, "mlab_lcell_comb", CDB_BASIC_MLAB_LCELL_COMB));
-    catalog.add_atom_type(CDB_ATOM_FF, "ff", CDB_BASIC_FF)
-        .add_input(DB_IPORT_FF_SYNC_CLEAR, "sync_clear")
-        .add_input(DB_IPORT_FF_SYNC_LOAD, "sync_load")
-        .add_input(DB_IPORT_FF_SYNC_DATA, "sync_data");
 
     declare_jw_lab(catalog.add_definition("jowellv_bcm_la_lab"), logic_lut_modes());
     declare_jw_mlab(catalog.add_definition("jowellv_bcm_la_mlab"));

@@ -90,8 +90,8 @@ TEST(LabReader, RefusesAJwSignalThatAConstantCouldDisplace) {
         {{"clk", "ena=0"}, "", "", "(no error)"},
         {{"ena"}, "", "", "(no error)"},
         {{"aclr"}, R"("clear_source": ["labclkc", "labclkd"])", R"("labclkc")", "arrives on labclkd"},
-        {{"sync_clear"}, R"("sclr_source": ["lsimd"])", "", "arrives on lsimd"},
-        {{"sync_load"}, R"("sload_source": ["lsima"])", "", "arrives on lsima"},
+        {{"sclr"}, R"("sclr_source": ["lsimd"])", "", "arrives on lsimd"},
+        {{"sload"}, R"("sload_source": ["lsima"])", "", "arrives on lsima"},
         {{}, CLOCK, "", "(no error)"},  // the items may choose an idle line
     };
     for (const auto& test : CASES) {

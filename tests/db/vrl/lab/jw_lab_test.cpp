@@ -180,7 +180,7 @@ TEST_F(JwLab, ChainsSetTheTieOffsAndTheBypassOrAreRefused) {
     }
 
     const LAB_BUILDER lab(m_design);
-    const ATOM_BUILDER lut = lab.lut(0, 1).tie_low(DB_IPORT_LCELL_CIN);
+    const ATOM_BUILDER lut = lab.lut(0, 1).tie_low(DB_IPORT_CIN);
     EXPECT_STOPS(convert(lab), "BLE 1 COMB Carry In cannot be GND");
     lut.tie_low(DB_IPORT_LCELL_SHAREIN);
     EXPECT_STOPS(convert(lab), "BLE 1 COMB Share In cannot be GND");
