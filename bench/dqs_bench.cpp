@@ -3,6 +3,6 @@
 
 namespace {
 
-const BLOCK_BENCHMARK JW_DQS("jw_dqs", DEV_FAMILY_JOWELLV, 50, add_dqs_group);
+const BLOCK_BENCHMARK JW_DQS("jw_dqs", DEV_FAMILY_JOWELLV, 50, add_dqs_block);
 
 }  // namespace

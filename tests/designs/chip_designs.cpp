@@ -29,7 +29,7 @@ constexpr BLOCK_COUNT FULL_CHIP[] = {
     {add_m10k_block,   2000,  0},
     {add_m20k_block,   0,     2000},
     {add_dsp_block,    1000,  1000},
-    {add_dqs_group,    40,    0},
+    {add_dqs_block,    40,    0},
     {add_memory_block, 4,     0},
     {add_pcie_block,   1,     0},
     {add_dpa_block,    0,     40},

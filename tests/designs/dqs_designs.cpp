@@ -23,9 +23,9 @@ CDB_ATOM_TYPE get_primitive(CDB_ATOM_BASIC_TYPE type) {
     }
 }
 
-class MEMORY_INTERFACE {
+class FULL_GROUP {
 public:
-    MEMORY_INTERFACE(DQS_GROUP_BUILDER& group, std::mt19937& random) : m_group(group), m_random(random) {}
+    FULL_GROUP(DQS_GROUP_BUILDER& group, std::mt19937& random) : m_group(group), m_random(random) {}
 
     void place() {
         m_config = &m_group.place("dqs.config").output(DB_OPORT_SETTING_OUT);
@@ -212,12 +212,12 @@ DEV_DQS_SITE DQS_GROUP_BUILDER::get_site(std::string_view site) const {
     return *found;
 }
 
-void place_memory_interface(DQS_GROUP_BUILDER& group, std::mt19937& random) {
-    MEMORY_INTERFACE(group, random).place();
+void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random) {
+    FULL_GROUP(group, random).place();
 }
 
-void add_dqs_group(DESIGN_BUILDER& design, std::mt19937& random) {
+void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random) {
     DQS_GROUP_BUILDER group(design);
-    place_memory_interface(group, random);
+    fill_dqs_group(group, random);
     group.finish();
 }

@@ -30,7 +30,7 @@ private:
 };
 
 // A half-rate memory interface with an atom on every site. Its settings vary.
-void place_memory_interface(DQS_GROUP_BUILDER& group, std::mt19937& random);
+void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random);
 
 // Adds such a group as a block.
-void add_dqs_group(DESIGN_BUILDER& design, std::mt19937& random);
+void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random);

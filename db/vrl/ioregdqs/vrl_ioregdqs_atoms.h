@@ -92,11 +92,6 @@ inline const CDB_ATOM_ITERM* input_of(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_T
     return atom ? atom->get_input_term_by_type(port, bus) : nullptr;
 }
 
-// Present, connected, and not tied.
-inline bool is_driven(const CDB_ATOM_ITERM* iterm) {
-    return vrl_is_iterm_connected(iterm) && !iterm->is_vcc_or_gnd();
-}
-
 // Whether an active-low input is in use.
 inline bool can_go_low(const CDB_ATOM_ITERM* iterm) {
     return vrl_is_iterm_connected(iterm) && !iterm->is_vcc();
@@ -104,12 +99,12 @@ inline bool can_go_low(const CDB_ATOM_ITERM* iterm) {
 
 // Null for an input that is not driven.
 inline const CDB_ATOM_NODE* find_driver(const CDB_ATOM_ITERM* iterm) {
-    return is_driven(iterm) ? iterm->get_source()->get_my_node() : nullptr;
+    return cdb_is_driven(iterm) ? iterm->get_source()->get_my_node() : nullptr;
 }
 
 // Stops with the text unless the input is driven.
 inline const CDB_ATOM_NODE* get_driver(const CDB_ATOM_ITERM* iterm, const char* error_text) {
-    VRL_CHECK(is_driven(iterm), error_text);
+    VRL_CHECK(cdb_is_driven(iterm), error_text);
     return find_driver(iterm);
 }
 
@@ -130,8 +125,8 @@ inline bool is_any_delay_chain(const CDB_ATOM_NODE* atom) {
 // The input that clocks a DDIO output: clock high where that is driven, else the plain clock.
 inline const CDB_ATOM_ITERM* get_ddio_out_clock(const CDB_ATOM_NODE* ddio, const char* error_text) {
     const CDB_ATOM_ITERM* clock_high = input_of(ddio, DB_IPORT_CLOCK_HIGH);
-    const CDB_ATOM_ITERM* clock = is_driven(clock_high) ? clock_high : input_of(ddio, DB_IPORT_CLK);
-    VRL_CHECK(is_driven(clock), error_text);
+    const CDB_ATOM_ITERM* clock = cdb_is_driven(clock_high) ? clock_high : input_of(ddio, DB_IPORT_CLK);
+    VRL_CHECK(cdb_is_driven(clock), error_text);
     return clock;
 }
 

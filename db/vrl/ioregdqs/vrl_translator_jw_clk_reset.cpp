@@ -179,7 +179,7 @@ void SELF::helper_a_rb_aclr_en(ATOM atom, TEXT param, TEXT on, TEXT off) {
 // "On" is a preset, "off" a clear.
 void SELF::helper_a_rb_aclr_sel(ATOM atom, TEXT param, TEXT on, TEXT off) {
     const auto is_used = [&](DB_INPUT_PORT_TYPE ff_port, CDB_DDIO_RESET_MODE ddio_mode) {
-        return atom->is_ff() ? is_driven(input_of(atom, ff_port))
+        return atom->is_ff() ? cdb_is_driven(input_of(atom, ff_port))
                              : enum_parameter_is_set_to_value(atom, CGA_ENUM_DDIO_ASYNC_MODE, ddio_mode);
     };
     if (is_used(DB_IPORT_ACLR, CDB_DDIO_RESET_CLEAR)) {
@@ -235,7 +235,7 @@ void SELF::helper_a_rb_fr_clk_sel(ATOM atom, TEXT param, TEXT /*on*/, TEXT off) 
 }
 
 void SELF::helper_a_rb_fifo_rclk_inv(ATOM atom, TEXT param, TEXT on, TEXT off) {
-    if (const CDB_ATOM_ITERM* clock = input_of(atom, DB_IPORT_READ_CLK); is_driven(clock)) {
+    if (const CDB_ATOM_ITERM* clock = input_of(atom, DB_IPORT_READ_CLK); cdb_is_driven(clock)) {
         set_param(param, clock->is_inverted() ? on : off);
     }
 }

@@ -22,7 +22,7 @@ const CDB_ATOM_ITERM* get_gate_input(const CDB_ATOM_NODE* chain, const GATE_INPU
     const CDB_ATOM_ITERM* iterm = input_of(chain, input.port);
     VRL_CHECK(!iterm || iterm->is_connected(), input.error_if_dangling);
     if (const CDB_ATOM_NODE* driver = find_driver(iterm); driver && driver->is_delay_chain()) {
-        VRL_CHECK(is_driven(input_of(driver, DB_IPORT_D)),
+        VRL_CHECK(cdb_is_driven(input_of(driver, DB_IPORT_D)),
                   "data_in_iterm != NULL && ::cdb_is_connected(data_in_iterm) && !data_in_iterm->is_vcc_or_gnd()");
     }
     return iterm;
@@ -155,7 +155,7 @@ void VRL_TRANSLATOR_JW_POSTAMBLE_REG::configure_a_rb_pst_sel(const CDB_ATOM_NODE
 void VRL_TRANSLATOR_JW_POSTAMBLE_REG::configure_a_rb_pst_ena(const CDB_ATOM_NODE* chain) {
     constexpr std::string_view PARAM = "a_rb_pst_ena";
     for (const GATE_INPUT& input : GATE_INPUTS) {
-        if (const CDB_ATOM_ITERM* iterm = get_gate_input(chain, input); !is_driven(iterm)) {
+        if (const CDB_ATOM_ITERM* iterm = get_gate_input(chain, input); !cdb_is_driven(iterm)) {
             set_param(PARAM, iterm && iterm->is_gnd() ? "DQS_PST_DS" : "DQS_PST_EN");
         }
     }
@@ -192,7 +192,7 @@ VRL_TRANSLATOR_JW_DQS_SEL::CONTROLLER VRL_TRANSLATOR_JW_DQS_SEL::find_controller
 
 void VRL_TRANSLATOR_JW_DQS_SEL::configure_a_rb_dqs_updten_byp(const CDB_ATOM_NODE* chain) {
     const bool is_used = chain && get_bool_parameter_value(chain, CGA_BOOL_USE_UPDATE_ENABLE);
-    VRL_CHECK(!is_used || is_driven(input_of(chain, DB_IPORT_UPDATE_ENABLE)),
+    VRL_CHECK(!is_used || cdb_is_driven(input_of(chain, DB_IPORT_UPDATE_ENABLE)),
               "uptden_iterm != NULL && ::cdb_is_connected(uptden_iterm) && !uptden_iterm->is_vcc_or_gnd()");
     set_param("a_rb_dqs_updten_byp", is_used ? "DQS_UPDTEN" : "DQS_UPDTEN_BYP");
 }

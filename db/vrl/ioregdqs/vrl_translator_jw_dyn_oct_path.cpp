@@ -9,7 +9,7 @@ namespace {
 // Null for an absent register.
 const CDB_ATOM_ITERM* find_clock(const CDB_ATOM_NODE* atom) {
     const CDB_ATOM_ITERM* clock = input_of(atom, DB_IPORT_CLK);
-    VRL_CHECK(!atom || is_driven(clock),
+    VRL_CHECK(!atom || cdb_is_driven(clock),
               "clock_iterm != NULL && !clock_iterm->is_vcc_or_gnd() && ::cdb_is_connected(clock_iterm)");
     return clock;
 }

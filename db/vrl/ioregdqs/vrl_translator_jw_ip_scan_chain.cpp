@@ -317,11 +317,11 @@ void SELF::set_ipen_from_delay_chain(const CDB_ATOM_NODE* delay_chain, std::stri
 void SELF::set_ipen_from_ddio_out(const ATOMS& hr_ddios, std::string_view param, SIDE side) {
     for (const CDB_ATOM_NODE* ddio : hr_ddios) {
         const CDB_ATOM_ITERM* bypass = input_of(ddio, DB_IPORT_HR_BYPASS);
-        if (is_driven(bypass)) {
+        if (cdb_is_driven(bypass)) {
             check_config_driver(find_driver(bypass), side);
         }
         if (vrl_is_iterm_connected(bypass)) {
-            set_ipen(param, is_driven(bypass));
+            set_ipen(param, cdb_is_driven(bypass));
         }
     }
     set_default(param, "CFF");

@@ -19,7 +19,7 @@ TEST(DqsGroup, ALoneAtomAndAFullGroupEachSetEveryParameter) {
     const SCOPED_SWITCH own_file("vrl_dump_ioregdqs_g04_g05_g06_g07");
     DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
     std::mt19937 random(1);
-    add_dqs_group(design, random);
+    add_dqs_block(design, random);
     DQS_GROUP_BUILDER lone(design);
     const CDB_ATOM_NODE* atom = place_ff(lone, "b2.oreg");
     lone.finish();
@@ -76,8 +76,8 @@ TEST(DqsGroup, NeitherAtomOrderNorAnEarlierGroupChangesAParameter) {
     DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
     std::mt19937 random(7);
     DQS_GROUP_BUILDER first(design), second(design);
-    place_memory_interface(first, random);
-    place_memory_interface(second, random);
+    fill_dqs_group(first, random);
+    fill_dqs_group(second, random);
     VRL_CONFIG *config = first.finish(), *other = second.finish();
     const auto expected = get_written(convert_block(ROOT(), config)->get_bcm_atom());
 

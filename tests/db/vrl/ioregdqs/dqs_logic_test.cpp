@@ -117,7 +117,7 @@ TEST(DqsLogic, StopsOnWhatTheHardwareCannotDo) {
 TEST(DqsLogic, AMemoryInterfaceMapsItsControlPaths) {
     const DQS_RESULT result = translate_dqs([](GROUP& g) {
         std::mt19937 random(1);
-        place_memory_interface(g, random);
+        fill_dqs_group(g, random);
     });
     EXPECT_THAT(result.get_changes(), IsSupersetOf({
         "a_rdqsbus_mode=X16MODEA1", "a_rb_pst_sel=DQS_PST_SEL_FRM_PST", "a_rb_hr_clk_sel_pst=DQS_SEL_SEQ_HR_CLK", "a_rb_hr_byp_sel_cff=HR",
