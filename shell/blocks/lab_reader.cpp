@@ -176,8 +176,8 @@ private:
         const PORT port = json.at("port").as_named(names);
         const TERM* term = (atom->*find_term)(port, 0);
         if (!term) {
-            json.fail(
-                fmt::format("atom {} does not use {} \"{}\"", atom->get_id(), names.get_role(), names.get_name(port)));
+            json.fail(fmt::format("atom {} does not use {} \"{}\"; list it among the atom's own", atom->get_id(),
+                                  names.get_role(), names.get_name(port)));
         }
         return term;
     }
