@@ -4,10 +4,14 @@
 
 #include <random>
 
+#include <benchmark/benchmark.h>
+
 #include "tests/designs/design_builder.h"
 
-// A static object of this class registers a benchmark that translates `block_count` blocks in one first build. It
-// reports their number and the heap that each adds.
+// Translates the design once. Reports the number of its blocks and the heap that each adds.
+void measure_first_build(benchmark::State& state, DESIGN_BUILDER& design);
+
+// A static object of this class registers a benchmark that does so for `block_count` blocks.
 class BLOCK_BENCHMARK {
 public:
     using ADD_BLOCK = void (*)(DESIGN_BUILDER& design, std::mt19937& random);

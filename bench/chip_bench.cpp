@@ -1,4 +1,4 @@
-// Whole chips through the real driver. Each counter but the first two is a ratio within one run.
+// Whole chips through the real driver. Most counters are ratios to the first build of the same run.
 #include <filesystem>
 #include <malloc.h>
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/block_bench.h"
 #include "bench/stopwatch.h"
 #include "platform/project/chip_file.h"
 #include "tests/designs/chip_designs.h"
@@ -77,6 +78,15 @@ void whole_chip(benchmark::State& state, DEV_FAMILY_ENUM family) {
     compare_storage(state, design, first_build);
 }
 
+// The first build alone, which is short enough for callgrind.
+void chip_build(benchmark::State& state, DEV_FAMILY_ENUM family) {
+    DESIGN_BUILDER design(family);
+    add_chip(design, 1);
+    measure_first_build(state, design);
+}
+
+BENCHMARK_CAPTURE(chip_build, jw, DEV_FAMILY_JOWELLV)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chip_build, kz, DEV_FAMILY_KAZMERV)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_chip, jw, DEV_FAMILY_JOWELLV)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_chip, kz, DEV_FAMILY_KAZMERV)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 # Needs callgrind and the release build of the benchmarks (make bench).
 set -euo pipefail
 name=${1:?usage: count_instructions.sh BENCHMARK}
-profile=build/callgrind.out.$name
+profile=build/callgrind.out.${name//\//_}
 
 blocks=$(valgrind --quiet --tool=callgrind --toggle-collect='VRL_POSTFIT::make_vrl_bcm_netlist(bool)' \
     --callgrind-out-file="$profile" build/release/bin/vantrel_bench --benchmark_filter="^$name/" \

@@ -26,7 +26,7 @@ start() { # HARNESS FAMILY SEEDS
         -rss_limit_mb=2048 -malloc_limit_mb=256 -print_final_stats=1 corpus "$3" >log 2>&1) &
     pids[$name]=$!
 }
-for family in ${FAMILIES:-jowellv diziror kazmerv}; do
+for family in jowellv diziror kazmerv; do
     start fuzz_design $family "$root/examples"
     start fuzz_chip $family "$runs/chips"
 done

@@ -6,6 +6,7 @@
 #include "platform/device/dev_lab_site.h"
 #include "shell/atom_reader.h"
 #include "shell/block_reader.h"
+#include "shell/blocks/lab_checks.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ void read_chains(const JSON_VALUE& json, int ale, VRL_CFG_LAB_CARRY_CHAIN_INFO& 
 }
 
 uint64_t read_lut_mask(const JSON_VALUE& json) {
-    const std::string& text = json.as_string();
-    if (text.size() != LAB_LUT_MASK_BITS || text.find_first_not_of("01") != std::string::npos) {
-        json.fail(fmt::format("expected {} of the characters 0 and 1", LAB_LUT_MASK_BITS));
-    }
-    return std::bitset<LAB_LUT_MASK_BITS>(text).to_ullong();
+    return std::bitset<LAB_LUT_MASK_BITS>(json.as_bits(LAB_LUT_MASK_BITS, LAB_LUT_MASK_BITS).to_string()).to_ullong();
 }
 
 class LAB_READER {
@@ -106,7 +103,7 @@ private:
         VRL_CONFIG_KZ_ALE& config = m_lab.get_or_add_config_for_ale(ale);
         read_fragments(json.at("fragments"), ale);
         read_items(json, config);
-        read_lines(json, config);
+        read_lines(json, ale);
         if (const JSON_VALUE* chains = json.find("chains")) {
             read_chains(*chains, ale, m_lab.m_carry_chain_info);
         }
@@ -115,6 +112,11 @@ private:
                 mask->fail("only the ALEs of a JW family can be given a mask");
             }
             config.m_assembler_lutmask = read_lut_mask(*mask);
+        }
+        if (is_kz()) {
+            check_lut6_pins(json, m_lab, ale);
+        } else {
+            check_register_controls(json, m_lab, ale);
         }
     }
 
@@ -138,28 +140,39 @@ private:
         }
     }
 
-    void read_lines(const JSON_VALUE& json, VRL_CONFIG_KZ_ALE& config) const {
+    void read_lines(const JSON_VALUE& json, int ale) const {
+        VRL_CONFIG_KZ_ALE& config = *m_lab.get_config_for_ale(ale);
         const CATALOG& catalog = CATALOG::get();
         const JSON_VALUE* inputs = json.find("inputs");
         for (const auto& [name, leim] : ALE_LEIM_NAMES) {
             if (const JSON_VALUE* pin = inputs ? inputs->find(name) : nullptr) {
-                config.set_leim_iterm(leim,
-                                      read_terminal(*pin, catalog.input_ports, &CDB_ATOM_NODE::get_input_term_by_type));
+                config.set_leim_iterm(
+                    leim, read_terminal(*pin, ale, catalog.input_ports, &CDB_ATOM_NODE::get_input_term_by_type));
             }
         }
         const JSON_VALUE* outputs = json.find("outputs");
         for (const auto& [name, output] : LE_OUTPUT_NAMES) {
             if (const JSON_VALUE* pin = outputs ? outputs->find(name) : nullptr) {
                 config.set_output_oterm(
-                    output, read_terminal(*pin, catalog.output_ports, &CDB_ATOM_NODE::get_output_term_by_type));
+                    output, read_terminal(*pin, ale, catalog.output_ports, &CDB_ATOM_NODE::get_output_term_by_type));
             }
         }
     }
 
+    const CDB_ATOM_NODE* find_atom_of_ale(const JSON_VALUE& id, int ale) const {
+        const CDB_ATOM_NODE* atom = m_source.find_atom(id);
+        for (int fragment = 0; fragment < KZ_CONFIG_BLOCKS_PER_ALM; ++fragment) {
+            if (m_lab.get_atom_in_fragment(ale, fragment) == atom) {
+                return atom;
+            }
+        }
+        id.fail(fmt::format("atom {} is not in ALE {}", atom->get_id(), ale));
+    }
+
     template <typename TERM, typename PORT>
-    const TERM* read_terminal(const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names,
+    const TERM* read_terminal(const JSON_VALUE& json, int ale, const CATALOG_NAMES<PORT>& names,
                               TERM* (CDB_ATOM_NODE::*find_term)(PORT, int) const) const {
-        const CDB_ATOM_NODE* atom = m_source.find_atom(json.at("atom"));
+        const CDB_ATOM_NODE* atom = find_atom_of_ale(json.at("atom"), ale);
         const PORT port = json.at("port").as_named(names);
         const TERM* term = (atom->*find_term)(port, 0);
         if (!term) {

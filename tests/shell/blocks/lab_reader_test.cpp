@@ -42,14 +42,88 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
         {R"("fragments": [1, 2], "items": {"reserved": []})", "items: unknown key \"reserved\""},
         {R"("fragments": [1, 2], "inputs": {"leima": {"atom": 1, "port": "dataa"}})",
          "leima: atom 1 does not use input port \"dataa\""},
+        {R"("fragments": [1]}, {"index": 7, "fragments": [null, 2], "outputs": {"ble0_local": {"atom": 1}})",
+         "ble0_local.atom: atom 1 is not in ALE 7"},
         {R"("fragments": [1, 2], "chains": [null, null, {}])", "chains: expected at most 2 entries"},
-        {R"("fragments": [1, 2], "lut_mask": "01")", "lut_mask: expected 64 of the characters 0 and 1"},
+        {R"("fragments": [1, 2], "lut_mask": "01")", "lut_mask: expected 64"},
     };
     for (const auto& test : CASES) {
         EXPECT_REFUSED(read_lab(test.first), testing::HasSubstr(test.second));
     }
     EXPECT_REFUSED(read_lab(R"("fragments": [1, 2])", R"("overrides": {"xale0__xlut__lut_mode": 0},)"),
                    testing::HasSubstr("only the LABs of a KZ family take overrides"));
+}
+
+// A block of the one atom 1, whose ports in `driven` have signals. The refusal, or "(no error)".
+std::string try_lab(std::string_view family, std::string_view atom_keys, const std::vector<const char*>& driven,
+                    std::string_view ale_keys, std::string_view lcb_keys = "") {
+    std::vector<std::string> inputs;
+    inputs.reserve(driven.size());
+    for (const std::string_view port : driven) {
+        inputs.push_back(port == "ena=0"
+                             ? R"({"port": "ena", "tie": "gnd"})"
+                             : fmt::format(R"({{"port": "{}", "from": {{"atom": 2, "port": "out"}}}})", port));
+    }
+    const std::string text = fmt::format(
+        R"({{"family": "{}", "atoms": [{{"id": 1, {}, "inputs": [{}]}}, {{"id": 2, "type": "virtual_pins"}}],
+        "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1], "x": 1, "y": 1, "lcb": {{{}}},
+                    "ales": [{{"index": 0, {}}}]}}]}})",
+        family, atom_keys, fmt::join(inputs, ", "), lcb_keys, ale_keys);
+    return get_user_error([&] { read_design(text); });
+}
+
+TEST(LabReader, RefusesAJwSignalThatAConstantCouldDisplace) {
+    constexpr const char* CLOCK = R"("clock_source": [null, null, "clock_b"], "clock_b_source": ["lsimd"])";
+    const std::string enabled_clock = CLOCK + std::string(R"(, "enable": [null, null, "enabled"])");
+    const struct {
+        std::vector<const char*> driven;
+        std::string lcb_items;
+        const char* used_inputs;
+        const char* outcome;
+    } CASES[] = {
+        {{"clk"}, CLOCK, R"("lsimd")", "(no error)"},
+        {{"clk"}, CLOCK, R"("labclkb")", R"(ales[0]: "clk" of atom 1 arrives on lsimd, which is not among)"},
+        {{"clk"}, R"("clock_source": [null, null, "clock_a"])", R"("labclka")", "lead it to no line"},
+        {{"clk", "ena"}, enabled_clock, R"("lsimd", "lsimc")", "(no error)"},
+        {{"clk", "ena"}, enabled_clock, R"("lsimd")", R"("ena" of atom 1 arrives on lsimc)"},
+        {{"clk", "ena"}, CLOCK, R"("lsimd", "lsimc")", R"("ena" of atom 1 has a signal, but)"},
+        {{"clk", "ena=0"}, "", "", "(no error)"},
+        {{"ena"}, "", "", "(no error)"},
+        {{"aclr"}, R"("clear_source": ["labclkc", "labclkd"])", R"("labclkc")", "arrives on labclkd"},
+        {{"sync_clear"}, R"("sclr_source": ["lsimd"])", "", "arrives on lsimd"},
+        {{"sync_load"}, R"("sload_source": ["lsima"])", "", "arrives on lsima"},
+        {{}, CLOCK, "", "(no error)"},  // the items may choose an idle line
+    };
+    for (const auto& test : CASES) {
+        // Fragment 2 takes the bottom half's controls.
+        EXPECT_THAT(
+            try_lab("jowellv", R"("type": "ff")", test.driven,
+                    R"("fragments": [null, null, 1], "items": {"clock": [null, "clock2"], "clear": [null, "clear1"]})",
+                    fmt::format(R"("items": {{{}}}, "used_inputs": [{}])", test.lcb_items, test.used_inputs)),
+            testing::HasSubstr(test.outcome))
+            << "case " << &test - CASES;
+    }
+}
+
+TEST(LabReader, RefusesAKzSixInputLutThatNeedsAPinWithoutALine) {
+    const std::string follows_f =
+        fmt::format(R"("type": "lcell_comb", "bits": {{"lut_mask": "{:1>32}{:0>32}"}})", "", "");
+    constexpr const char* REFUSED = R"(the mask depends on "dataf" of atom 1, which is on no line)";
+    const struct {
+        const char *mode, *line, *port, *outcome;
+    } CASES[] = {
+        {"lut6", "leimdc0", "dataf", "(no error)"},    {"lut6", "leimf1", "dataf", "(no error)"},
+        {"lut6", "leime0", "dataf", REFUSED},          {"lut6", "leima", "dataa", REFUSED},
+        {"fractured", "leima", "dataa", "(no error)"},
+    };
+    for (const auto& test : CASES) {
+        const std::string ale =
+            fmt::format(R"("fragments": [null, null, null, 1], "items": {{"lut_mode": [null, "{}"]}},
+            "inputs": {{"{}": {{"atom": 1, "port": "{}"}}}})",
+                        test.mode, test.line, test.port);
+        EXPECT_THAT(try_lab("kazmerv", follows_f, {"dataa", "dataf"}, ale), testing::HasSubstr(test.outcome))
+            << "case " << &test - CASES;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::Pair;
+using namespace std::string_literals;
 using WRITTEN = std::map<std::string, std::string>;
 
 class JwLab : public testing::Test {
@@ -32,6 +33,7 @@ protected:
 
 TEST_F(JwLab, TheCounterArrivesOnTheInstanceAtItsSite) {
     const SCOPED_SWITCH bundle("vrl2_use_auto_translator_flow");
+    const MESSAGE_LOG log;
     const auto design = translate_example("jw_lab");
     const DBCM_INSTANCE* instance =
         DBCM_BUNDLE_SINGLETON::get_bundle()->get_chip()->get_instance(DBCM_COORDINATE{3, 7, 0, -1});
@@ -49,6 +51,9 @@ TEST_F(JwLab, TheCounterArrivesOnTheInstanceAtItsSite) {
     EXPECT_EQ(bits("xale0__xlut__lut_mask_direct"), 0xaaaaaaaa55555555);
     EXPECT_EQ(bits("xale2__xlut__lut_mask_direct"), 0x8000800080008000);
     EXPECT_EQ(bits("xale9__xlut__lut_mask_direct"), 0);
+    EXPECT_FALSE(instance->get_symbols().contains(BCM_SYMBOL("xale0__xlut__lut_mask")));
+    EXPECT_THAT(log.texts(), IsSupersetOf({"    Setting xale1__xlut__lut_mode to XALE1__XLUT__ARITH"s,
+                                           "    Setting xale9__xlut__lut_mask_direct to " + std::string(64, '0')}));
 }
 
 TEST_F(JwLab, AnMlabIsItsOwnTypeAndOnlyRulesAndTieOffsCountAsSet) {
