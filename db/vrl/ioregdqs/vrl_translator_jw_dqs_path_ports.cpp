@@ -132,7 +132,6 @@ void VRL_TRANSLATOR_JW_POSTAMBLE::map_ports() const {
     HR_FEED increment(input_of(vfifo, DB_IPORT_INC_WR_PTR), low, high);
     // The increment goes by the bypass of the cell that does not feed it.
     increment.is_bypassed = is_hr_ddio_bypassed(increment.is_low ? high : low);
-    VRL_CHECK(!(increment.is_low && enable.is_low), "!(is_low_hrddio_inc_wr_ptr_hr && is_low_hrddio_dqs_ena_hr)");
     if (vfifo) {
         // clang-format off
         map_rows(vfifo, {
@@ -147,6 +146,7 @@ void VRL_TRANSLATOR_JW_POSTAMBLE::map_ports() const {
         // clang-format on
         map_vfifo_output(vfifo);
     }
+    VRL_CHECK(!(increment.is_low && enable.is_low), "!(is_low_hrddio_inc_wr_ptr_hr && is_low_hrddio_dqs_ena_hr)");
     if (!enable.ddio) {
         const CDB_ATOM_NODE* driver = find_driver(input_of(get_atom(DQS_ENABLE_CTRL), DB_IPORT_DQS_ENABLE_IN));
         enable.ddio = is_of_type(driver, CDB_ATOM_DDIO_OUT) ? driver : nullptr;

@@ -30,7 +30,7 @@ VRL_TRANSLATOR_JW_IOREGDQS::VRL_TRANSLATOR_JW_IOREGDQS() : m_owned_content(std::
     m_owned_content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
     set_bcm_content(m_owned_content.get());
 
-    s_num_parameters_set = s_num_parameters_set_b2b = s_num_parameters_found_b2b = 0;
+    s_num_parameters_set_b2b = s_num_parameters_found_b2b = 0;
     init_parameters_set_map();
     s_fp.reset();
     s_do_vrl_dump = s_is_requested_dqs_dump = false;
@@ -48,6 +48,7 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_JW_IOREGDQS::convert(VRL_ATOM_CONTENT* atom_cont
         vrl_debug_message("IOREGDQS16 VRL Translator passed non-NULL DBCM Bundle");
     }
     init_translators();
+    init_parameters_set_map();  // again, since another group may have converted in the meantime
 
     const DUMP_FILE_CLOSER closer;
     open_dump_file();
@@ -171,6 +172,7 @@ void VRL_TRANSLATOR_JW_IOREGDQS::init_parameters_set_map() const {
     const int count = m_ioregdqs_bcm_def->get_param_definitions()->get_num_params();
     s_attribute_set_table.assign(count, false);
     s_attribute_setting_table.resize(count);
+    s_num_parameters_set = 0;
 }
 
 // A file that cannot be opened stops the conversion at its first line.

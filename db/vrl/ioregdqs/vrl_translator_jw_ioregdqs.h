@@ -13,7 +13,7 @@ class VRL_TRANSLATOR_JW_IOREGDQS : public VRL_TRANSLATOR, public VRL_IOREGDQS_LE
 public:
     using X4_MAP = NUV_HASH_LITE<std::string, VRL_TRANSLATOR_JW_X4_IOEREG, NUV_STL_STRING_OPS>;
 
-    // Resets the state that the levels share, so only the newest translator can convert.
+    // Resets the state that the levels share, so none may be made while another converts.
     VRL_TRANSLATOR_JW_IOREGDQS();
     VRL_TRANSLATOR_JW_IOREGDQS(const VRL_TRANSLATOR_JW_IOREGDQS&) = delete;
     VRL_TRANSLATOR_JW_IOREGDQS& operator=(const VRL_TRANSLATOR_JW_IOREGDQS&) = delete;

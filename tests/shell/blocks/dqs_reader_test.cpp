@@ -32,4 +32,10 @@ TEST(DqsReader, RefusesABlockThatIsNotOneGroupWithEachAtomOnASiteOfItsOwn) {
     }
 }
 
+TEST(DqsReader, RefusesAFifoWiderThanItsPairsLines) {
+    EXPECT_REFUSED(read_design(R"({"family": 8, "blocks": [],
+                       "atoms": [{"id": 1, "type": "ir_fifo_userdes", "uint": {"a_rb_data_width": 11}}]})"),
+                   testing::HasSubstr("a_rb_data_width"));
+}
+
 }  // namespace

@@ -87,6 +87,10 @@ TEST(DqsGroup, NeitherAtomOrderNorAnEarlierGroupChangesAParameter) {
         std::ranges::shuffle(atoms, random);
         EXPECT_EQ(get_written(convert_atoms(ROOT(), atoms, config)->get_bcm_atom()), expected);
     }
+
+    ROOT made_early;
+    convert_block(ROOT(), other);
+    EXPECT_EQ(get_written(convert_block(std::move(made_early), config)->get_bcm_atom()), expected);
 }
 
 TEST(DqsGroup, EnumeratedParametersReachTheBlockConfigurationInstance) {

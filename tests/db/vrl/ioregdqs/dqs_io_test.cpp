@@ -74,6 +74,8 @@ TEST(DqsIo, StopsOnWhatTheHardwareCannotDo) {
         {[](GROUP& g) { place_fifo(g, "b2", "RESERVED"); }, "Illegal mode set in read fifo atom"},
         {[](GROUP& g) { place_fifo(g, "b2", "HALF_RATE").set(CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG, 12); }, "bslipcfg_value > 0 && bslipcfg_value < 12"},
         {[](GROUP& g) { place_fifo(g, "b2", "BITSLIP"); }, "while the bslip port is disconnected"},
+        {[](GROUP& g) { place_fifo(g, "b2", "BITSLIP").output(DB_OPORT_BSLIPOUT); }, "bslip_oterm->has_fanout_exactly(1)"},
+        {[](GROUP& g) { place_fifo(g, "b2", "DESERIALIZER").connect(DB_IPORT_BSLIPCTL, place_fifo(g, "b3", "BITSLIP").output(DB_OPORT_BSLIPOUT)); }, "is_used_as(::DB_IPORT_BSLIPIN)"},
         {[](GROUP& g) { place_fifo(g, "b2", "SERIALIZER").connect(DB_IPORT_BSLIPIN, place_fifo(g, "b3", "BITSLIP").output(DB_OPORT_BSLIPOUT)); }, "== CDB_A_RB_FIFO_MODE_DESERIALIZER_MODE"},
         {[](GROUP& g) { g.place("b2.fifo_clock").tie_high({DB_IPORT_CLOCK_SEL, 0}).tie_high({DB_IPORT_CLOCK_SEL, 1}); }, "Illegal connection on read_fifo_read_clk_select_atom"},
         {[](GROUP& g) { g.place("b2.fifo_clock").tie_high({DB_IPORT_CLOCK_SEL, 0}).drive({DB_IPORT_CLOCK_SEL, 1}); }, "clock_sel_iterm_0->is_vcc_or_gnd() &&"},
@@ -103,6 +105,27 @@ TEST(DqsIo, FullRateRegistersMapToTheIosOwnPorts) {
     EXPECT_THAT(result.get_ports("a1.ireg"), IsSupersetOf({"in 19 buf_ioreg_a_1", "out 10 cdata2in_a_1"}));
     EXPECT_EQ(result.get_ports("a1.oreg_2x"), DQS_TEXTS());
     EXPECT_EQ(result.get_ports("a1.ereg_2x"), DQS_TEXTS());
+}
+
+TEST(DqsIo, APortsNameDependsOnTheAtomsAroundIt) {
+    const DQS_RESULT result = translate_dqs([](GROUP& g) {
+        place_ff(g, "b2.ereg").connect(DB_IPORT_CLK, place_clock(g, "DQS", 0));
+        place_register(g, "b2.ereg_hr").tie_high(DB_IPORT_HR_BYPASS), place_register(g, "b2.ereg_2x");
+        place_ff(g, "c0.oreg").connect(DB_IPORT_CLK, place_clock(g, "ADDR_CMD", 1));
+        place_register(g, "c1.ereg_2x");
+        g.place("c1.ereg_delay").connect(DB_IPORT_DELAY_CTRL_IN, g.place("c1.config").output(DB_OPORT_SETTING_OUT));
+        place_ff(g, "d0.ireg"), place_fifo(g, "d0", "HALF_RATE");
+        place_register(g, "d3.ireg"), place_fifo(g, "d3", "HALF_RATE").connect(DB_IPORT_WRITE_ENABLE, g.place("dqs.vfifo").output(DB_OPORT_QVLDREG));
+    });
+    // An enable flip-flop names the half-rate cell's net even when that cell is bypassed.
+    EXPECT_THAT(result.get_ports("b2.ereg", B2 + "xir_ereg"), IsSupersetOf({"in 19 ~/fake_ereg_hrate_clk", "in 7 phyct_short_in_clk_1", "out 10 ~/fake_frate_dout"}));
+    EXPECT_THAT(result.get_ports("b2.ereg_hr"), IsSupersetOf({"in 7 clk_out1_b_2", "in 548 fake_input"}));
+    EXPECT_THAT(result.get_ports("b2.ereg_2x", B2 + "xir_ereg"), IsSupersetOf({"in 19 ~/fake_ereg_frate_clk", "out 10 ioreg_buf_b_6"}));
+    EXPECT_THAT(result.get_ports("c0.oreg", "x18__xioereg_top_0___x1__xir_oreg"), IsSupersetOf({"in 7 phyct_short_in_clk_1", "buried 28 ~/low_dff"}));
+    EXPECT_THAT(result.get_ports("c1.ereg_2x"), IsSupersetOf({"out 10 ioreg_buf_c_5"}));
+    EXPECT_THAT(result.get_ports("d0.ireg", "x19__xioereg_top_0___x1__xir_ireg"), IsSupersetOf({"out 10 fake_output", "buried 28 ~/high_dff"}));
+    EXPECT_THAT(result.get_ports("d3.ireg"), IsSupersetOf({"out 509 fake_output", "out 510 fake_output"}));
+    EXPECT_THAT(result.get_ports("d3.fifo"), IsSupersetOf({"in 6865 fake_net733", "in 6860 dqs_ena_0", "in 6862 iopclk0_d"}));
 }
 
 TEST(DqsIo, HalfRateCellsTakeTheDataLinesUnlessTheyAreBypassed) {

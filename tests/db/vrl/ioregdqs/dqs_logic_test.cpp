@@ -20,6 +20,17 @@ CDB_ATOM_OTERM& place_cell(GROUP& g, const char* site) {
     return place_register(g, site).output(DB_OPORT_DATA_OUT);
 }
 
+CDB_ATOM_OTERM& place_bypassed_cell(GROUP& g, const char* site) {
+    return place_register(g, site).tie_high(DB_IPORT_HR_BYPASS).output(DB_OPORT_DATA_OUT);
+}
+
+// The DPA block through which a serializer is clocked.
+ATOM_BUILDER place_dpa(GROUP& g) {
+    const ATOM_BUILDER dpa = g.get_design().atom(CDB_ATOM_SERDES_DPA);
+    place_fifo(g, "b2", "SERIALIZER").connect(DB_IPORT_WRITE_CLK, dpa.output(DB_OPORT_CLOCK_OUT));
+    return dpa;
+}
+
 // clang-format off
 TEST(DqsLogic, AtomsSetTheirSubBlocks) {
     expect_changes({
@@ -39,6 +50,9 @@ TEST(DqsLogic, AtomsSetTheirSubBlocks) {
         // Without a strobe the postamble select stays as it is.
         {[](GROUP& g) { g.place("dqs.enable_ctrl"); }, {"a_rb_neg_ena_pst_cff=DQS_PST_NEG_EN"}},
         {[](GROUP& g) { g.place("dqs.vfifo").tie_low(DB_IPORT_RST_N); }, {"a_rb_vfifo_enable=DQS_VFIFO_EN", "a_rb_aclr_en_pst=DQS_ACLR_EN"}},
+        {[](GROUP& g) { place_register(g, "dqs.vfifo_hr1").set("async_mode", "CLEAR").connect(DB_IPORT_HR_BYPASS, g.place("dqs.config").output(DB_OPORT_SETTING_OUT))
+                            .tie_high(DB_IPORT_CLOCK_HIGH).tie_high(DB_IPORT_CLOCK_LOW).tie_high(DB_IPORT_MUX_SEL); },
+         {"a_rb_aclr_en_pst=DQS_ACLR_EN", "a_rb_hr_clk_inv_pst=DQS_HR_CLK_INV", "a_rb_hr_byp_sel_ipen=IP_SC"}},
         {[](GROUP& g) { g.place("dqs.lfifo").drive(DB_IPORT_LFIFO_RST_N).set(CGA_INT_DATA_ENUM{402}, 5); },
          {"a_rb_dqs_lfifo_byp=LFIFO", "a_rb_aclr_en_fifoctrl=LFIFO_ACLR_EN", "a_rb_oct_lfifo=" + std::string(29, '0') + "101"}},
         {[](GROUP& g) { g.place("dqs.lfifo").tie_high(DB_IPORT_LFIFO_RST_N).set(CGA_INT_DATA_ENUM{402}, -1); }, {"a_rb_dqs_lfifo_byp=LFIFO"}},
@@ -56,6 +70,19 @@ TEST(DqsLogic, AtomsSetTheirSubBlocks) {
              g.place("a0.obuf").tie_high(DB_IPORT_TERMINATION_CONTROL)->set_location_index(site);
          }, {}},
     });
+}
+
+TEST(DqsLogic, SharedSettingsFollowTheAtomsOfOtherLevels) {
+    const DQS_CHANGE_CASE cases[] = {
+        {[](GROUP& g) { place_chain(g), g.place("dqs.enable_ctrl").set(CGA_ENUM_DATA_ENUM{89}, 6); }, {"a_rb_pst_sel=DQS_PST_SEL_FRM_HT_PST"}},
+        {[](GROUP& g) { place_fifo(g, "c1", "HALF_RATE").tie_high(DB_IPORT_WRITE_ENABLE); }, {"a_rb_fifo_wen_ena=VFIFO_WEN_DS"}},
+        {[](GROUP& g) { g.place("d1.obuf").tie_low(DB_IPORT_TERMINATION_CONTROL); }, {"a_rb_byp_sel_oct=OCT_DOUT_SEL_BYP_VAL"}},
+        // A DPA block without a transmit clock has no say, and its partner decides.
+        {[](GROUP& g) { place_dpa(g).drive(DB_IPORT_SERDES_RX_CLK), place_lvds_fifo(g, "b3", "SERIALIZER", 1); }, {"a_r_rxclk_a=SEL_PAIR_0001_1"}},
+    };
+    for (const DQS_CHANGE_CASE& one : cases) {
+        EXPECT_THAT(translate_dqs(one.setup).get_changes(), IsSupersetOf(one.changes)) << &one - cases;
+    }
 }
 
 TEST(DqsLogic, StopsOnWhatTheHardwareCannotDo) {
@@ -76,6 +103,11 @@ TEST(DqsLogic, StopsOnWhatTheHardwareCannotDo) {
         {[](GROUP& g) { place_register(g, "dqs.lfifo_hr0").set("async_mode", "CLEAR"); }, "LFIFO_ACLR_DS and LFIFO_ACLR_EN"},
         {[](GROUP& g) { g.place("dqs.lfifo_hr0").connect(DB_IPORT_CLK, place_clock(g, "HR")); }, "LFIFO_HR_CLK_SEL_1 and LFIFO_HR_CLK_SEL_0"},
         {[](GROUP& g) { CDB_ATOM_OTERM& low = place_cell(g, "dqs.lfifo_hr0"); g.place("dqs.lfifo").connect(DB_IPORT_RDATA_EN, low).connect(DB_IPORT_RDATA_EN_FULL, low); }, "!(is_low_hrddio_rdata_en &&"},
+        {[](GROUP& g) { CDB_ATOM_OTERM& low = place_cell(g, "dqs.vfifo_hr0"); g.place("dqs.vfifo").connect(DB_IPORT_QVLD_IN, low).connect(DB_IPORT_INC_WR_PTR, low); }, "!(is_low_hrddio_inc_wr_ptr_hr &&"},
+        {[](GROUP& g) { g.place("dqs.vfifo").output(DB_OPORT_QVLDREG); }, "iterm != NULL"},
+        // The core feeds one input directly, the other through a half-rate cell in use.
+        {[](GROUP& g) { g.place("dqs.lfifo").drive(DB_IPORT_RDATA_EN).connect(DB_IPORT_RDATA_EN_FULL, place_cell(g, "dqs.lfifo_hr0")); }, "BYP_HR and HR"},
+        {[](GROUP& g) { place_dpa(g).drive(DB_IPORT_SERDES_TX_CLK); }, "::cdb_is_connected(lden_iterm)"},
         // Fed by a DDIO that is neither of its own two.
         {[](GROUP& g) { g.place("dqs.lfifo").connect(DB_IPORT_RDATA_EN, place_cell(g, "dqs.vfifo_hr0")); }, "hr_ddio_atom != NULL"},
         {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_QVLD_IN, place_cell(g, "dqs.lfifo_hr0")); }, "hr_ddio_atom != NULL"},
@@ -125,14 +157,24 @@ TEST(DqsLogic, PortsFollowWhatFeedsThemAndWhatTheyFeed) {
         {[](GROUP& g) { place_chain(g).connect(DB_IPORT_DQS_ENABLE, g.place("dqs.vfifo").output(DB_OPORT_QVLDREG)); },
          "dqs.vfifo", {"buried 21 ~/vfifo_dc_out_dff", "out 8038 x0__x0/fake_net212"}},
         // The increment goes by the other cell's bypass, and there is no other cell.
-        {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_INC_WR_PTR, place_register(g, "dqs.vfifo_hr0").tie_high(DB_IPORT_HR_BYPASS).output(DB_OPORT_DATA_OUT)); },
+        {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_INC_WR_PTR, place_bypassed_cell(g, "dqs.vfifo_hr0")); },
          "dqs.vfifo", {"in 7177 ~/fake_clk_out1"}},
-        {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_QVLD_IN, place_register(g, "dqs.vfifo_hr0").tie_high(DB_IPORT_HR_BYPASS).output(DB_OPORT_DATA_OUT)); },
+        {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_INC_WR_PTR, place_bypassed_cell(g, "dqs.vfifo_hr1")), place_bypassed_cell(g, "dqs.vfifo_hr0"); },
+         "dqs.vfifo", {"in 7177 inc_wr_ptr_0"}},
+        {[](GROUP& g) { g.place("dqs.lfifo").connect(DB_IPORT_RDATA_EN_FULL, place_bypassed_cell(g, "dqs.lfifo_hr0")); },
+         "dqs.lfifo", {"in 3406 dqs_ena_0", "in 3407 rdata_en_0"}},
+        {[](GROUP& g) { g.place("dqs.vfifo").connect(DB_IPORT_QVLD_IN, place_bypassed_cell(g, "dqs.vfifo_hr0")); },
          "dqs.vfifo_hr0", {"in 548 fake_input", "in 7 dqs_clk_out1"}},
         {[](GROUP& g) { g.place("dqs.enable_ctrl").connect(DB_IPORT_DQS_ENABLE_IN, place_cell(g, "dqs.vfifo_hr1")); }, "dqs.vfifo_hr1", {"in 548 dqs_ena_0"}},
         {[](GROUP& g) { g.place("dqs.enable_ctrl"), place_cell(g, "dqs.vfifo_hr1"); }, "dqs.enable_ctrl", {"in 560 ~/fake_hr_clk", "in 3052 phyct_short_in_clk_4"}},
+        {[](GROUP& g) { g.place("dqs.enable_ctrl"), place_clock(g, "POSTAMBLE"), place_select(g, "POSTAMBLE_0P").set(CGA_BOOL_USE_DELAYED_DQS, 1); },
+         "dqs.enable_ctrl", {"in 560 dqs_ena_0", "in 3052 phyct_short_in_clk_1", "in 3051 dqs_in"}},
         {[](GROUP& g) { place_chain(g); }, "dqs.delay_chain", {"in 558 fake_input"}},
         {[](GROUP& g) { place_chain(g), g.place("dqs.enable_ctrl").set("delay_dqs_enable", "COMBINATIONAL"); }, "dqs.delay_chain", {"in 558 dqs_ena_0"}},
+        {[](GROUP& g) { place_chain(g), g.place("dqs.enable_ctrl").set("delay_dqs_enable", "COMBINATIONAL"), place_cell(g, "dqs.oct_hr"); },
+         "dqs.delay_chain", {"in 558 x0__x0/fake_net212"}},
+        // The termination's DDIO cell takes no notice of the bypass; a flip-flop does.
+        {[](GROUP& g) { place_register(g, "dqs.oct"), place_bypassed_cell(g, "dqs.oct_hr"); }, "dqs.oct", {"in 21 x0__x0__x5__xir_oct_reg__xir_oct/fake_oct_hr_clk"}},
         {[](GROUP& g) { place_ff(g, "dqs.oct"), place_register(g, "dqs.oct_hr").tie_high(DB_IPORT_HR_BYPASS); }, "dqs.oct", {"in 19 oct_0", "in 7 dqs_clk_out0", "out 10 x0__x0/fake_net204"}},
     };
     for (const CASE& one : cases) {
@@ -140,6 +182,16 @@ TEST(DqsLogic, PortsFollowWhatFeedsThemAndWhatTheyFeed) {
     }
 }
 // clang-format on
+
+TEST(DqsLogic, CellsThatFeedNoRegisterStayUnmapped) {
+    const DQS_RESULT result = translate_dqs([](GROUP& g) {
+        g.place("dqs.lfifo");
+        for (const char* site : {"dqs.vfifo_hr0", "dqs.lfifo_hr1", "dqs.oct_hr", "dqs.oct_2x"}) {
+            place_register(g, site);
+        }
+    });
+    EXPECT_THAT(result.ports_by_site, testing::ElementsAre(testing::Key("dqs.lfifo")));
+}
 
 TEST(DqsLogic, ADllOnTheMiddleColumnCountsAsLeft) {
     for (const int column : {128, 129}) {
