@@ -3,12 +3,35 @@
 #include <fmt/format.h>
 
 #include "platform/catalog/catalog.h"
+#include "shell/name_advice.h"
 
 namespace {
 
 constexpr int WIDEST_PORT = INT16_MAX;
 constexpr size_t LONGEST_ROUTE = 16;
 constexpr JSON_CHOICE<bool> TIES[] = {{"gnd", false}, {"vcc", true}};
+
+template <typename PORT>
+std::string describe_missing_port(const CDB_ATOM_TYPE_INFO& type, const CATALOG_NAMES<PORT>& names,
+                                  std::string_view name) {
+    std::vector<std::string> own_names = names.get_names();
+    std::erase_if(own_names, [&](const std::string& other) { return type.get_width(*names.find(other)) == 0; });
+    return fmt::format("type {} has no {} \"{}\"; {}", type.get_name(), names.get_role(), name,
+                       advise_names(name, own_names));
+}
+
+// The atom, which is null if it comes later in the file, only serves to give better advice.
+template <typename PORT>
+PORT read_port(const CDB_ATOM_NODE* atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
+    if (!atom || !json.is_string()) {
+        return json.as_named(names);
+    }
+    const std::optional<PORT> port = names.find(json.as_string());
+    if (!port) {
+        json.fail(describe_missing_port(atom->get_type_info(), names, json.as_string()));
+    }
+    return *port;
+}
 
 // What is wrong with some bits of a port, or nothing.
 template <typename PORT>
@@ -17,10 +40,10 @@ std::string check_bits(const CDB_ATOM_NODE& atom, const CATALOG_NAMES<PORT>& nam
     if (highest_bit < width) {
         return {};
     }
-    const std::string& type = atom.get_type_info().get_name();
-    return width == 0 ? fmt::format("type {} has no {} \"{}\"", type, names.get_role(), names.get_name(port))
+    const CDB_ATOM_TYPE_INFO& type = atom.get_type_info();
+    return width == 0 ? describe_missing_port(type, names, names.get_name(port))
                       : fmt::format("{} \"{}\" of type {} has bits 0 to {}, not {}", names.get_role(),
-                                    names.get_name(port), type, width - 1, highest_bit);
+                                    names.get_name(port), type.get_name(), width - 1, highest_bit);
 }
 
 template <typename PORT>
@@ -32,7 +55,7 @@ struct BIT_RANGE {
 
 template <typename PORT>
 BIT_RANGE<PORT> read_bit_range(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
-    const BIT_RANGE<PORT> bits{json.at("port").as_named(names), json.get_int("bit", 0, WIDEST_PORT, 0),
+    const BIT_RANGE<PORT> bits{read_port(&atom, json.at("port"), names), json.get_int("bit", 0, WIDEST_PORT, 0),
                                json.get_int("width", 1, WIDEST_PORT, 1)};
     if (const std::string complaint = check_bits(atom, names, bits.port, bits.first + bits.width - 1);
         !complaint.empty()) {
@@ -69,16 +92,25 @@ CGA_VALUE read_value(const CGA_ATTRIBUTE& attribute, const JSON_VALUE& json) {
     }
 }
 
+std::string advise_attributes(const CDB_ATOM_TYPE_INFO& type, CGA_KIND kind, std::string_view given) {
+    for (const CGA_KIND other_kind : CGA_KINDS) {
+        if (type.find_attribute(other_kind, given)) {
+            return fmt::format("give it under \"{}\"", cga_get_kind_name(other_kind));
+        }
+    }
+    std::vector<std::string> names;
+    for (const CGA_ATTRIBUTE* attribute : type.get_attributes()) {
+        if (attribute->get_key().kind == kind) {
+            names.push_back(type.get_short_name(*attribute));
+        }
+    }
+    return advise_names(given, names);
+}
+
 void read_attributes(CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KIND kind) {
-    const CDB_ATOM_TYPE_INFO& type = atom.get_type_info();
     std::vector<const CGA_ATTRIBUTE*> given;
     for (const JSON_VALUE& member : json.get_members(cga_get_kind_name(kind))) {
-        const std::optional<int> id = gen_parse_number<int>(member.get_key());
-        const CGA_ATTRIBUTE* attribute =
-            id ? type.find_attribute({kind, *id}) : type.find_attribute(kind, member.get_key());
-        if (!attribute) {
-            member.fail(fmt::format("type {} has no such {} attribute", type.get_name(), cga_get_kind_name(kind)));
-        }
+        const CGA_ATTRIBUTE* attribute = &read_attribute_key(member, atom.get_type_info(), kind);
         if (std::ranges::find(given, attribute) != given.end()) {
             member.fail("this attribute is given twice");
         }
@@ -139,8 +171,9 @@ void ATOM_READER::read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int in
         CDB_ATOM_ITERM* iterm = atom.get_or_add_input_term(port, first + offset);
         iterm->set_inverted(json.get_bool("inverted", false));
         if (from) {
-            m_connections.push_back({iterm, read_atom_id(from->at("atom")),
-                                     from->at("port").as_named(CATALOG::get().output_ports),
+            const unsigned source_id = read_atom_id(from->at("atom"));
+            const CDB_ATOM_NODE* source = m_design.get_atom_netlist().find_node(source_id);
+            m_connections.push_back({iterm, source_id, read_port(source, from->at("port"), CATALOG::get().output_ports),
                                      from->get_int("bit", 0, WIDEST_PORT, 0) + offset, m_atom_count, input_index});
         }
         if (tie) {
@@ -168,6 +201,17 @@ void ATOM_READER::finish() {
 
 unsigned read_atom_id(const JSON_VALUE& json) {
     return json.as_int(0, CDB_FIRST_PHYSICAL_ID - 1);
+}
+
+const CGA_ATTRIBUTE& read_attribute_key(const JSON_VALUE& member, const CDB_ATOM_TYPE_INFO& type, CGA_KIND kind) {
+    const std::string& key = member.get_key();
+    const std::optional<int> id = gen_parse_number<int>(key);
+    const CGA_ATTRIBUTE* attribute = id ? type.find_attribute({kind, *id}) : type.find_attribute(kind, key);
+    if (!attribute) {
+        member.fail(fmt::format("type {} has no such {} attribute; {}", type.get_name(), cga_get_kind_name(kind),
+                                advise_attributes(type, kind, key)));
+    }
+    return *attribute;
 }
 
 DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design) {

@@ -33,5 +33,8 @@ private:
 
 unsigned read_atom_id(const JSON_VALUE& json);
 
+// The attribute that the member's key names.
+const CGA_ATTRIBUTE& read_attribute_key(const JSON_VALUE& member, const CDB_ATOM_TYPE_INFO& type, CGA_KIND kind);
+
 // The keys "x", "y" and "sub" of an object, for a top-level site. No other site may have them.
 DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design);

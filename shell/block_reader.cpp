@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/catalog/catalog.h"
 #include "shell/atom_reader.h"
 
 namespace {
@@ -30,6 +31,16 @@ void BLOCK_SOURCE::require_atom_count(size_t least, size_t most) const {
         const std::string count = least == most ? fmt::to_string(most) : fmt::format("{} to {}", least, most);
         json.at("atoms").fail(fmt::format("this kind of block holds {} atom{}", count, most == 1 ? "" : "s"));
     }
+}
+
+std::string get_type_name(CDB_ATOM_BASIC_TYPE basic_type) {
+    const CATALOG& catalog = CATALOG::get();
+    for (const std::string& name : catalog.atom_types.get_names()) {
+        if (catalog.find_atom_type(*catalog.atom_types.find(name))->get_basic_type() == basic_type) {
+            return name;
+        }
+    }
+    return fmt::to_string(+basic_type);
 }
 
 BLOCK_KIND::BLOCK_KIND(std::string_view name, std::vector<CDB_ATOM_BASIC_TYPE> basic_types, READER read)
@@ -66,8 +77,10 @@ CDB_ATOM_NODE* BLOCK_KIND::read_member(const DESIGN& design, const JSON_VALUE& i
         id.fail(fmt::format("atom {} is in block \"{}\" already", atom->get_id(), other->get_name()));
     }
     if (std::ranges::find(m_basic_types, atom->get_basic_type()) == m_basic_types.end()) {
-        id.fail(fmt::format("atom {} is of type {}, which a block of kind {} cannot hold", atom->get_id(),
-                            atom->get_type_info().get_name(), m_name));
+        std::vector<std::string> names(m_basic_types.size());
+        std::ranges::transform(m_basic_types, names.begin(), get_type_name);
+        id.fail(fmt::format("atom {} is of type {}, which a block of kind {} cannot hold; it takes {}", atom->get_id(),
+                            atom->get_type_info().get_name(), m_name, fmt::join(names, ", ")));
     }
     return atom;
 }

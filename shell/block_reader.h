@@ -19,6 +19,9 @@ struct BLOCK_SOURCE {
     VRL_BLOCK block;
 };
 
+// The name of the logical primitive of a basic type.
+std::string get_type_name(CDB_ATOM_BASIC_TYPE basic_type);
+
 // A static object of this class enters a kind of block.
 class BLOCK_KIND {
 public:

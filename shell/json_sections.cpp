@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/msg_error.h"
+#include "shell/name_advice.h"
 
 // One pass over the text. It reads the section that is due whenever it meets it, and steps over the others.
 class JSON_SECTION_PARSER final : public nlohmann::json::json_sax_t {
@@ -51,7 +52,11 @@ private:
     void enter_section(const std::string& key) {
         const size_t index = std::ranges::find(m_sections, key, &JSON_SECTION::key) - m_sections.begin();
         if (index == m_sections.size()) {
-            throw MSG_USER_ERROR(fmt::format("unknown key \"{}\"", key));
+            std::vector<std::string> keys;
+            for (const JSON_SECTION& section : m_sections) {
+                keys.emplace_back(section.key);
+            }
+            throw MSG_USER_ERROR(fmt::format("unknown key \"{}\"; {}", key, advise_names(key, keys)));
         }
         if (m_was_seen[index]) {
             throw MSG_USER_ERROR(fmt::format("the key \"{}\" is given twice", key));

@@ -1,10 +1,12 @@
 #include "shell/json_value.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "platform/runtime/msg_error.h"
+#include "shell/name_advice.h"
 
 void JSON_VALUE::fail(std::string_view complaint) const {
     throw MSG_USER_ERROR(fmt::format("{}: {}", get_path(), complaint));
@@ -60,6 +62,9 @@ const JSON_VALUE* JSON_VALUE::find(std::string_view key) const {
     expect(TYPE::OBJECT, "an object, {...}");
     const auto member = std::ranges::find(m_children, key, &JSON_VALUE::m_key);
     if (member == m_children.end()) {
+        if (!std::ranges::all_of(m_children, &JSON_VALUE::m_was_read)) {
+            m_absent_keys.emplace_back(key);
+        }
         return nullptr;
     }
     member->m_was_read = true;
@@ -116,7 +121,8 @@ int JSON_VALUE::as_named_number(const CATALOG_NAME_TABLE& names) const {
     if (is_string()) {
         const std::optional<int> number = names.find(m_text);
         if (!number) {
-            fail(fmt::format("unknown {} \"{}\"", names.get_role(), m_text));
+            fail(fmt::format("unknown {} \"{}\"; {}", names.get_role(), m_text,
+                             advise_names(m_text, names.get_names())));
         }
         return *number;
     }
@@ -151,8 +157,18 @@ void JSON_VALUE::adopt_children() {
 void JSON_VALUE::check_all_keys_read() const {
     for (const JSON_VALUE& child : m_children) {
         if (m_type == TYPE::OBJECT && !child.m_was_read) {
-            fail(fmt::format("unknown key \"{}\"", child.m_key));
+            fail(fmt::format("unknown key \"{}\"; {}", child.m_key, advise_names(child.m_key, get_keys_asked_for())));
         }
         child.check_all_keys_read();
     }
+}
+
+std::vector<std::string> JSON_VALUE::get_keys_asked_for() const {
+    std::set<std::string> keys(m_absent_keys.begin(), m_absent_keys.end());
+    for (const JSON_VALUE& child : m_children) {
+        if (child.m_was_read) {
+            keys.insert(child.m_key);
+        }
+    }
+    return {keys.begin(), keys.end()};
 }

@@ -89,12 +89,14 @@ private:
     [[noreturn]] void fail_as_none_of(std::span<const std::string_view> names) const;
     void adopt_children();
     void check_all_keys_read() const;
+    std::vector<std::string> get_keys_asked_for() const;
 
     TYPE m_type = TYPE::NOTHING;
     mutable bool m_was_read = false;
     int64_t m_number = 0;
     std::string m_text;
     std::vector<JSON_VALUE> m_children;
+    mutable std::vector<std::string> m_absent_keys;  // asked for in vain: an unknown key may be one of them, misspelt
     // The place: the parent and the key or index in it. A value without a parent has its whole path as its key.
     const JSON_VALUE* m_parent = nullptr;
     std::string m_key;

@@ -198,6 +198,19 @@ std::vector<unsigned> list_untranslated_atoms(const DESIGN& design) {
     return ids;
 }
 
+std::set<std::string> list_skipped_blocks(const DESIGN& design, const std::vector<unsigned>& untranslated_atoms) {
+    std::set<std::string> names;
+    if (design.get_chip().get_bcm_netlist()) {
+        for (const unsigned id : untranslated_atoms) {
+            if (const VRL_CONFIG* config =
+                    design.get_config_db().find_config(design.get_atom_netlist().find_node(id))) {
+                names.insert(config->get_name());
+            }
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 RESULT_SUMMARY write_result(const DESIGN& design, const std::function<void(std::string_view)>& write) {
@@ -210,12 +223,12 @@ RESULT_SUMMARY write_result(const DESIGN& design, const std::function<void(std::
         write(describe_block(block, 2));
     }
     write(fmt::format("\n  ],\n  \"untranslated_atoms\": [{}]\n}}\n", fmt::join(untranslated, ", ")));
-    return {blocks.size(), untranslated.size()};
+    return {blocks.size(), untranslated.size(), list_skipped_blocks(design, untranslated)};
 }
 
 RESULT_SUMMARY write_result_file(const DESIGN& design, const std::string& path) {
     FIO_ATOMIC_FILE file(path);
-    const RESULT_SUMMARY summary = write_result(design, [&](std::string_view text) { file.write(text); });
+    RESULT_SUMMARY summary = write_result(design, [&](std::string_view text) { file.write(text); });
     file.commit();
     return summary;
 }

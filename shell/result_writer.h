@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 struct RESULT_SUMMARY {
     size_t blocks;
     size_t untranslated_atoms;
+    std::set<std::string> skipped_blocks;  // those that the driver has left untranslated, by name
 };
 
 RESULT_SUMMARY write_result(const DESIGN& design, const std::function<void(std::string_view)>& write);

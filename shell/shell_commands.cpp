@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/catalog/catalog.h"
 #include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/msg.h"
@@ -53,7 +54,12 @@ int run_open_design(Tcl_Interp* /*interp*/, const char** arguments) {
 }
 
 int run_write_result(Tcl_Interp* interp, const char** arguments) {
-    const RESULT_SUMMARY summary = write_result_file(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    const DESIGN& design = SHELL_SESSION::get().get_design();
+    const RESULT_SUMMARY summary = write_result_file(design, to_native_path(arguments[0]));
+    for (const std::string& block : summary.skipped_blocks) {
+        print_error(fmt::format("Warning: block \"{}\" is untranslated: family {} has no translator for such a block",
+                                block, CATALOG::get().families.get_name(design.get_family())));
+    }
     const std::string dictionary =
         fmt::format("blocks {} untranslated_atoms {}", summary.blocks, summary.untranslated_atoms);
     Tcl_SetObjResult(interp, Tcl_NewStringObj(dictionary.c_str(), -1));

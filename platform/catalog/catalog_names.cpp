@@ -1,5 +1,7 @@
 #include "platform/catalog/catalog_names.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "platform/runtime/msg_error.h"
@@ -19,4 +21,12 @@ std::string_view CATALOG_NAME_TABLE::get_name(int number) const {
 std::optional<int> CATALOG_NAME_TABLE::find(std::string_view name) const {
     const auto found = m_numbers.find(gen_tolower(name));
     return found == m_numbers.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string> CATALOG_NAME_TABLE::get_names() const {
+    std::vector<std::string> names;
+    for (const auto& [number, name] : std::map(m_names.begin(), m_names.end())) {
+        names.push_back(name);
+    }
+    return names;
 }

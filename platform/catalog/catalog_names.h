@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/gen_string.h"
 
@@ -21,6 +22,8 @@ public:
     std::string_view get_name(int number) const;
     // Letter case does not count.
     std::optional<int> find(std::string_view name) const;
+    // In the order of their numbers.
+    std::vector<std::string> get_names() const;
 
 private:
     const char* m_role;

@@ -143,6 +143,20 @@ std::string DEV_DQS_GROUP::get_io_name(int io) {
     return {static_cast<char>('a' + io / DQS_IOS_PER_X4_GROUP), static_cast<char>('0' + io % DQS_IOS_PER_X4_GROUP)};
 }
 
+std::vector<std::string> DEV_DQS_GROUP::get_site_names() {
+    std::vector<std::string> names;
+    const auto add = [&](std::string_view owner, std::span<const SITE_ROW> layout) {
+        for (const SITE_ROW& row : layout) {
+            names.push_back(fmt::format("{}.{}", owner, row.role));
+        }
+    };
+    for (int io = 0; io < DQS_IO_COUNT; ++io) {
+        add(get_io_name(io), IO_LAYOUT);
+    }
+    add(DQS_OWNER, DQS_LAYOUT);
+    return names;
+}
+
 DEV_DQS_GROUP::DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_SPEC& spec) {
     const std::vector<std::string_view> io_groups = get_io_group_names(spec.name);
     PLATFORM_ASSERT(!io_groups.empty());

@@ -34,6 +34,7 @@ public:
     // "a0" is 0 and "d3" is 15.
     static std::optional<int> find_io(std::string_view io_name);
     static std::string get_io_name(int io);
+    static std::vector<std::string> get_site_names();
 
     // Stamps the group's sites and pads onto the device.
     DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_SPEC& spec);

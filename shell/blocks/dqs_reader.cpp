@@ -6,6 +6,7 @@
 #include "platform/config/vrl_config_jw_ioregdqs.h"
 #include "platform/device/dev_dqs_group.h"
 #include "shell/block_reader.h"
+#include "shell/name_advice.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
     for (const JSON_VALUE& entry : sites.members()) {
         const std::optional<DEV_DQS_SITE> site = group.find_site(entry.get_key());
         if (!site) {
-            entry.fail("a DQS group has no such site");
+            entry.fail("a DQS group has no such site; " +
+                       advise_names(entry.get_key(), DEV_DQS_GROUP::get_site_names()));
         }
         if (!taken_sites.insert(site->gid).second) {
             entry.fail("this site is given twice");
@@ -43,8 +45,9 @@ void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
             entry.fail(fmt::format("atom {} has another site already", atom->get_id()));
         }
         if (!site->accepts(atom->get_basic_type())) {
-            entry.fail(fmt::format("atom {} is of type {}, which this site cannot hold", atom->get_id(),
-                                   atom->get_type_info().get_name()));
+            entry.fail(fmt::format("atom {} is of type {}, which this site cannot hold; it takes {}{}", atom->get_id(),
+                                   atom->get_type_info().get_name(), get_type_name(site->basic_type),
+                                   site->takes_ff ? " or ff" : ""));
         }
         atom->set_location_index(site->gid);
         placed_atoms.insert(atom);

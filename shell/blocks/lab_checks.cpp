@@ -67,12 +67,13 @@ void check_register(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_C
         const CDB_ATOM_ITERM* iterm = ff.get_input_term_by_type(port, 0);
         return iterm && iterm->get_source();
     };
-    const auto check = [&](DB_INPUT_PORT_TYPE port, LCB_PORT_TYPE line) {
+    const auto check = [&](DB_INPUT_PORT_TYPE port, LCB_PORT_TYPE line, const char* items) {
         if (!is_routed(port)) {
             return;
         }
         if (line == NOT_CONNECTED) {
-            json.fail(fmt::format("{} has a signal, but the items lead it to no line", describe_pin(ff, port)));
+            json.fail(fmt::format("{} has a signal, but the items lead it to no line; set {}", describe_pin(ff, port),
+                                  items));
         }
         if (!lcb.is_lab_input_used(line)) {
             json.fail(fmt::format("{} arrives on {}, which is not among \"used_inputs\"", describe_pin(ff, port),
@@ -83,12 +84,12 @@ void check_register(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_C
     // A register that is never clocked or never enabled gets a clock that stands still, and needs neither line.
     const CDB_ATOM_ITERM* enable = ff.get_input_term_by_type(DB_IPORT_ENA, 0);
     if (is_routed(DB_IPORT_CLK) && !(enable && enable->is_gnd())) {
-        check(DB_IPORT_CLK, get_clock_line(lcb, clock));
-        check(DB_IPORT_ENA, get_enable_line(lcb, clock));
+        check(DB_IPORT_CLK, get_clock_line(lcb, clock), "clock, clock_source, and clock_a_source or clock_b_source");
+        check(DB_IPORT_ENA, get_enable_line(lcb, clock), "clock, and enable to \"enabled\"");
     }
-    check(DB_IPORT_ACLR, get_clear_line(lcb, clear));
-    check(DB_IPORT_FF_SYNC_CLEAR, get_chosen_line(lcb, LCB_SCLR_SOURCE));
-    check(DB_IPORT_FF_SYNC_LOAD, get_chosen_line(lcb, LCB_SLOAD_SOURCE));
+    check(DB_IPORT_ACLR, get_clear_line(lcb, clear), "clear and clear_source");
+    check(DB_IPORT_FF_SYNC_CLEAR, get_chosen_line(lcb, LCB_SCLR_SOURCE), "sclr_source");
+    check(DB_IPORT_FF_SYNC_LOAD, get_chosen_line(lcb, LCB_SLOAD_SOURCE), "sload_source");
 }
 
 void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFIG_KZ_ALE& config, int first_leim) {

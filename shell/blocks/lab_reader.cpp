@@ -176,8 +176,8 @@ private:
         const PORT port = json.at("port").as_named(names);
         const TERM* term = (atom->*find_term)(port, 0);
         if (!term) {
-            json.fail(
-                fmt::format("atom {} does not use {} \"{}\"", atom->get_id(), names.get_role(), names.get_name(port)));
+            json.fail(fmt::format("atom {} does not use {} \"{}\"; list it among the atom's own", atom->get_id(),
+                                  names.get_role(), names.get_name(port)));
         }
         return term;
     }
@@ -186,13 +186,9 @@ private:
         if (!is_kz()) {
             member.fail("only the LABs of a KZ family take overrides");
         }
-        const CGA_ATTRIBUTE* attribute =
-            CATALOG::get().find_atom_type(CDB_ATOM_KZ_BCM_LAB)->find_attribute(CGA_KIND_ENUM, member.get_key());
-        if (!attribute) {
-            member.fail("the physical LAB has no such enum attribute");
-        }
-        m_lab.add_override(CGA_ENUM_DATA_ENUM{attribute->get_key().id},
-                           member.as_choice(attribute->get_named_values()));
+        const CGA_ATTRIBUTE& attribute =
+            read_attribute_key(member, *CATALOG::get().find_atom_type(CDB_ATOM_KZ_BCM_LAB), CGA_KIND_ENUM);
+        m_lab.add_override(CGA_ENUM_DATA_ENUM{attribute.get_key().id}, member.as_choice(attribute.get_named_values()));
     }
 
     const BLOCK_SOURCE& m_source;

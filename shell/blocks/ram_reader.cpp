@@ -7,6 +7,7 @@
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/block_reader.h"
+#include "shell/name_advice.h"
 
 namespace {
 
@@ -53,7 +54,12 @@ VRL_CFG_JW_M10K_SLICE_PORT_INFO read_lines(const JSON_VALUE& json) {
         const std::optional<int> number = gen_parse_number<int>(member.get_key());
         const auto input = number ? DB_INPUT_PORT_TYPE{*number} : CATALOG::get().input_ports.find(member.get_key());
         if (!input || std::ranges::find(CONTROL_INPUTS, *input) == std::end(CONTROL_INPUTS)) {
-            member.fail("only a clock, a clear or an enable of a RAM has a line");
+            std::vector<std::string> names;
+            for (const DB_INPUT_PORT_TYPE control : CONTROL_INPUTS) {
+                names.emplace_back(CATALOG::get().input_ports.get_name(control));
+            }
+            member.fail("only a clock, a clear or an enable of a RAM has a line; " +
+                        advise_names(member.get_key(), names));
         }
         if (port_info.get_input_port(*input) != M10K_LINE::NO_LINE) {
             member.fail("this input is given twice");
@@ -126,7 +132,8 @@ void check_content(const CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
 
 void check_rams(const BLOCK_SOURCE& source, bool family_has_kind, size_t most_atoms) {
     if (!family_has_kind) {
-        source.json.at("kind").fail("the family has no block of this kind");
+        source.json.at("kind").fail(fmt::format("the family has no block of this kind; its block RAM is \"{}\"",
+                                                dev_is_kz_family(source.design.get_family()) ? "m20k" : "m10k"));
     }
     source.require_atom_count(1, most_atoms);
     for (const CDB_ATOM_NODE* ram : source.block.atoms) {

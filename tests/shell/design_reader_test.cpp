@@ -38,11 +38,11 @@ TEST(DesignReader, RefusesAFaultyDocument) {
         {"{\"family\": 8,\n \"atoms\": [}", "parse error at line 2, column 12"},
         {"[]", "expected an object"},
         {R"({"family": 8, "atoms": []})", "the key \"blocks\" is missing"},
-        {R"({"family": 8, "atom": []})", "unknown key \"atom\""},
+        {R"({"family": 8, "atom": []})", "unknown key \"atom\"; expected one of family, atoms, blocks"},
         {R"({"family": 8, "family": 8})", "the key \"family\" is given twice"},
         {R"({"family": 41})", "family: unknown family 41"},
         {R"({"family": 4294967304})", "family: unknown family 4294967304"},
-        {R"({"family": "jowel"})", "family: unknown family \"jowel\""},
+        {R"({"family": "jowel"})", "family: unknown family \"jowel\"; expected one of jowellv, kazmerv, "},
         {R"({"family": 8, "atoms": {}})", "atoms: expected a list"},
         {R"({"blocks": )" + std::string(100000, '['), "lists and objects are nested more than"},
     };
@@ -104,6 +104,26 @@ TEST(DesignReader, SaysWhereAnAtomIsFaulty) {
     }
 }
 
+TEST(DesignReader, SaysWhatWouldDoInPlaceOfAWrongName) {
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("type": "PCIE_HP")",                                    "; the nearest names are pcie_hip, "},
+        {R"("type": "ff", "inputs": [{"port": "d", "tied": 0}])",   "; expected one of bit, from, inverted, port, route, tie, width"},
+        {R"("type": "dpa_rx", "inputs": [{"port": "clock"}])",      "no input port \"clock\"; expected one of clk, dpa_serial_in"},
+        {R"("type": "dpa_rx", "inputs": [{"port": "d"}])",          "no input port \"d\"; expected one of clk, dpa_serial_in"},
+        {R"("type": "ff", "inputs": [{"port": "d", "from": {"atom": 1, "port": "qq"}}])",
+                                                                    "type ff has no output port \"qq\"; expected q"},
+        {R"("type": "hmc", "enum": {"mem_if_rowadr_widht": 0})",    "; the nearest names are mem_if_rowaddr_width, "},
+        {R"("type": "mac", "enum": {"ax_signed": "true"})",         "; give it under \"bool\""},
+        {R"("type": "ff", "int": {"delay": 1})",                    "no such int attribute; it has none at all"},
+    };
+    // clang-format on
+    for (const auto& [atom, advice] : cases) {
+        const std::string text = fmt::format(R"({{"family": 8, "atoms": [{{"id": 1, {}}}], "blocks": []}})", atom);
+        EXPECT_REFUSED(read_design(text), testing::HasSubstr(advice));
+    }
+}
+
 TEST(DesignReader, SaysWhereABlockIsFaulty) {
     // clang-format off
     const std::pair<const char*, const char*> cases[] = {
@@ -115,7 +135,8 @@ TEST(DesignReader, SaysWhereABlockIsFaulty) {
         {R"("name": "b", "kind": "pcie", "atoms": [1])",         ".atoms[0]: atom 1 is in block \"a\" already"},
         {R"("name": "b", "kind": "pcie", "atoms": [2, 2])",      ".atoms[1]: atom 2 is listed twice"},
         {R"("name": "b", "kind": "pcie", "atoms": [2, 3])",      ".atoms: this kind of block holds 1 atom"},
-        {R"("name": "b", "kind": "pcie", "atoms": [4])",         ".atoms[0]: atom 4 is of type ff, which"},
+        {R"("name": "b", "kind": "pcie", "atoms": [4])",         ".atoms[0]: atom 4 is of type ff, which a block of kind "
+                                                                 "pcie cannot hold; it takes pcie_hip"},
     };
     // clang-format on
     for (const auto& [block, complaint] : cases) {

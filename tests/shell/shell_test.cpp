@@ -118,6 +118,16 @@ TEST_F(Shell, BadInputGivesOneErrorAndTouchesNoResult) {
     EXPECT_EQ(fio_read_file("result"), "earlier");
 }
 
+TEST_F(Shell, WarnsOfABlockThatItsFamilyLacks) {
+    write_file("kz.json", R"({"family": 9, "atoms": [{"id": 1, "type": "pcie_hip"}, {"id": 2, "type": "ff"}],
+                              "blocks": [{"name": "hip", "kind": "pcie", "atoms": [1]}]})");
+    const RUN run = translate("kz.json", "result");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors,
+              "Warning: block \"hip\" is untranslated: family kazmerv has no translator for such a block\n");
+    EXPECT_EQ(run_on_design(pcie, "write_result result").errors, "");
+}
+
 TEST_F(Shell, AFailedOpenOrLoadChangesNothing) {
     write_file("kz.json", R"({"family": 9, "atoms": [], "blocks": []})");
     const RUN run = run_on_design(pcie, R"(

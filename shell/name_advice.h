@@ -1,0 +1,9 @@
+// What to tell a user who gave a name that does not exist.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The end of a complaint: all the names that would do or, if they are many, those nearest to the given one in spelling.
+std::string advise_names(std::string_view given, std::span<const std::string> names);
