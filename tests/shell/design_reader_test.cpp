@@ -51,6 +51,14 @@ TEST(DesignReader, RefusesAFaultyDocument) {
     }
 }
 
+TEST(DesignReader, RefusesTwoAtomsOnOneSite) {
+    EXPECT_REFUSED(read_design(R"({"family": 8, "blocks": [], "atoms": [
+                       {"id": 1, "type": "dll", "site": {"element": "dll", "x": 3, "y": 4}},
+                       {"id": 2, "type": "dll", "site": {"element": "dll", "x": 3, "y": 4, "sub": 1}},
+                       {"id": 3, "type": "dll", "site": {"element": "dll", "x": 3, "y": 4}}]})"),
+                   StartsWith("atoms[2].site: the site at x 3, y 4, sub 0 is taken"));
+}
+
 TEST(DesignReader, SaysWhereAnAtomIsFaulty) {
     // clang-format off
     const std::pair<const char*, const char*> cases[] = {
@@ -71,6 +79,8 @@ TEST(DesignReader, SaysWhereAnAtomIsFaulty) {
                                                    ".inputs[0].bit: expected a whole number from 0"},
         {R"("id": 2, "type": 45, "inputs": [{"port": "d"}, {"port": 19}])",
                                                    ".inputs[1]: bit 0 of this port is given twice"},
+        {R"("id": 2, "type": 45, "outputs": [{"port": "q"}, {"port": "q"}])",
+                                                   ".outputs[1]: bit 0 of this port is given twice"},
         {R"("id": 2, "type": 45, "inputs": [{"port": "d", "tie": "high"}])",
                                                    ".inputs[0].tie: unknown name \"high\"; expected one of gnd, vcc"},
         {R"("id": 2, "type": 45, "inputs": [{"port": "d", "tie": "vcc", "from": {}}])",

@@ -1,4 +1,5 @@
 // These drive the real shell, as a process of its own.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fmt/format.h>
@@ -85,6 +86,8 @@ TEST_F(Shell, ExplainsItselfAndItsCommands) {
                 HasSubstr("Usage: vrl::postfit [-h | -help | -long_help]\n\nTranslates"));
     EXPECT_EQ(run_on_design(pcie, "save_chip").errors, "Error: wrong # args: should be \"save_chip FILE\"\n");
     EXPECT_EQ(run_on_design(pcie, "if 1 {").status, 1);
+    write_file("script", "save_chip chip");
+    EXPECT_EQ(run_shell("<script").errors, "Error: no design is open: call open_design first\n");
 }
 
 TEST_F(Shell, SwitchesAndTheDebugLevelReachTheTranslator) {
@@ -168,6 +171,14 @@ TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
     EXPECT_EQ(full.errors, "Error: result: cannot write: File too large\n");
     EXPECT_EQ(fio_read_file("result"), "earlier");
     EXPECT_THAT(folder.list_files(), ElementsAre("result"));
+}
+
+// Opening a pipe would wait for ever, and renaming onto it would replace it.
+TEST_F(Shell, NeitherReadsNorWritesWhatIsNotARegularFile) {
+    ASSERT_EQ(mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(translate("pipe", "result").errors, "Error: pipe: cannot read: not a regular file\n");
+    EXPECT_EQ(translate(pcie, "pipe").errors, "Error: pipe: cannot write: not a regular file\n");
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
 }
 
 TEST_F(Shell, WritesThroughALinkInsteadOfReplacingIt) {

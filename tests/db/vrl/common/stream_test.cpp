@@ -99,6 +99,9 @@ TEST(Printers, ShowWhatTheTranslationSetAndThenThePorts) {
                                            "    DB_INPUT type=O_Q bus=0 -> UNKNOWN_META bus=3\n  }\n"
                                            "  Physical to Logical Map\n  {\n"
                                            "    UNKNOWN_META bus=3 -> DB_INPUT type=O_Q bus=0\n  }\n"));
+
+    content.m_mapping_data->set_logical_to_physical_mapping({1, DB_IPORT_CLK, 0}, {2, DB_IPORT_D, 5});
+    EXPECT_THAT(print(&content), HasSubstr("    DB_INPUT type=I_CLK bus=0 -> DB_INPUT type=I_D bus=5\n"));
 }
 
 }  // namespace

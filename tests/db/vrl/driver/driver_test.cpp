@@ -9,7 +9,6 @@
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -108,11 +107,14 @@ TEST_F(Driver, DumpsWhatTheChipHoldsEvenWithTheBuildOff) {
 
     const ATOM_BUILDER second = design.atom(CDB_ATOM_PCIE_HIP).set("lane_mask", "X2");
     watch({second});
+    const ATOM_BUILDER ff = design.atom(CDB_ATOM_FF, "toggle");
+    ff.connect(DB_IPORT_D, ff.output(DB_OPORT_Q)).invert(DB_IPORT_D);
     design.postfit();
     const unsigned physical_id = design.get_bcm(second)->get_bcm_atom()->get_id();
     design.get_chip().get_bcm_netlist()->detach_cdb_atom_node(hip, false);
     dump_only(&design.get_chip());
-    EXPECT_THAT(folder.list_files(), Contains("vrl_bcm_netlist_2.atm"));
+    EXPECT_THAT(fio_read_file("vrl_bcm_netlist_2.atm"),
+                HasSubstr("atom 3 ff \"toggle\"\n    I_D[0] <- !atom 3 O_Q[0]\n    O_Q[0] -> 1 loads\n"));
     EXPECT_THAT(fio_read_file("fkz_vrl_bcm_netlist.dump"),
                 testing::AllOf(HasSubstr("lane_mask = X2"), testing::Not(HasSubstr("lane_mask = X4"))));
     EXPECT_EQ(design.get_bcm(second)->get_bcm_atom()->get_id(), physical_id);

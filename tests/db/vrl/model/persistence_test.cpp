@@ -1,3 +1,4 @@
+#include "platform/netlist/cdb_atom_generic.h"
 #include "platform/project/chip_file.h"
 #include "platform/storage/pdb_transfer.h"
 #include "tests/designs/pcie_designs.h"
@@ -97,6 +98,23 @@ TEST_F(StoredChip, ComesBackWholeAndReadyToSynchronise) {
     EXPECT_EQ(netlist()->get_index(1), 0);
 }
 
+TEST_F(StoredChip, KeepsTheNamedTerminalsOfAPhysicalAtom) {
+    CDB_ATOM_GENERIC* fifo =
+        netlist()->get_bcm(3)->add_bcm_atom(CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_ir_vfifo")));
+    ASSERT_TRUE(fifo->set_input_term_by_type(WYS_PORT_NAME("qvld_in"), 0));
+    ASSERT_TRUE(fifo->set_output_term_by_type(WYS_PORT_NAME("qvldreg"), 0));
+    std::string payload = store(netlist());
+
+    load_chip_payload(design, payload);
+    const CDB_ATOM_GENERIC* loaded = netlist()->get_bcm(3)->m_bcms.back()->as_generic();
+    ASSERT_TRUE(loaded->get_named_iterms().size() == 1 && loaded->get_named_oterms().size() == 1);
+    EXPECT_EQ(loaded->get_named_iterms()[0].port.get_text(), "qvld_in");
+    EXPECT_EQ(loaded->get_named_oterms()[0].port.get_text(), "qvldreg");
+
+    payload[payload.find("qvld_in")] = 'x';
+    EXPECT_REFUSED(load_chip_payload(design, payload), HasSubstr("has a terminal that its type lacks"));
+}
+
 TEST_F(StoredChip, AnyCutOrChangedByteIsRefusedOrHarmless) {
     const std::string payload = store(netlist());
     const VRL_BCM_NETLIST* before = netlist();
@@ -121,6 +139,14 @@ TEST_F(StoredChip, IsRefusedWhenItsVectorsAndIndexDisagree) {
     payload[payload.size() - sizeof(int)] = 3;  // the last entry of the index
     EXPECT_REFUSED(load_chip_payload(design, payload),
                    "VRL_BCM_NETLIST.m_atom_id_to_index: atom 3 is not indexed once, under its block");
+
+    // Each fault is looked for before those above it.
+    netlist()->get_atom_info()->at(2)->m_atoms.clear();
+    EXPECT_REFUSED(load_chip_payload(design, store(netlist())),
+                   HasSubstr("the index holds atoms that are in no block"));
+
+    std::swap(netlist()->get_bcm_info()->at(1), netlist()->get_bcm_info()->at(2));
+    EXPECT_REFUSED(load_chip_payload(design, store(netlist())), HasSubstr("block 1 has only one of its two contents"));
 
     netlist()->get_bcm_info()->push_back(nullptr);
     EXPECT_REFUSED(load_chip_payload(design, store(netlist())), HasSubstr("differ in number"));

@@ -98,6 +98,9 @@ TEST_F(M10k, SetsTheMultiplexersByTheLines) {
         {"a_address_clock=clk1 a_input_clock_enable=ena2", {}, {{3489, 2}, {3470, 0}, {3475, 1}, {3474, 0}, {3477, 0}}},
         {"a_read_enable_clock=none a_write_enable_clock=clk1", {}, {{3474, 1}, {3477, 1}, {3475, 0}, {3476, 0}}},
         {"a_write_enable_clock=clk1 a_data_in_clock=clk1", {}, {{3474, 0}, {3476, 1}}},
+        // Port B of a wide ROM may lack a core clock, and its unregistered output then has none either.
+        {"mode=rom a_data_width=32 a_clock=clk1 b_clock=clk1 b_read_enable_clock=none b_write_enable_clock=none", {},
+         {{3474, 1}, {3477, 1}, {3493, 0}, {3494, 1}, {3496, 0}}},
         // Only a simple dual-port RAM takes the output enable of a wide word from port B.
         {"a_data_width=40 b_clock=clk1 b_output_registered b_output_clock_enable=ena1", {}, {{3477, 1}, {3490, 0}}},
     };
