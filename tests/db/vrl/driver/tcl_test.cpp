@@ -104,6 +104,16 @@ TEST_F(TclPackage, UnloadsAndReportsAFailedRegistration) {
     EXPECT_STOPS(Logical_to_physical_Init(nullptr), "A Tcl interpreter must exist before registering ::vandor::vrl!");
 }
 
+TEST_F(TclPackage, TakesItsCommandsAwayAtUnloadOnlyIfTheHostRunsOn) {
+    eval("trace add command ::vandor::vrl::postfit delete {apply {args {puts stderr gone}}}");
+    const auto unload = [](bool is_yk) {
+        gen_set_is_yk(is_yk);
+        std::exit(0);
+    };
+    EXPECT_EXIT(unload(true), testing::ExitedWithCode(0), "gone");
+    EXPECT_EXIT(unload(false), testing::ExitedWithCode(0), "^$");
+}
+
 TEST(TclOptions, MayBeAbbreviated) {
     const std::pair<const char*, int> cases[] = {{"h", 1},     {"he", 2}, {"help", 2}, {"l", 3},    {"long_help", 3},
                                                  {"helps", 0}, {"H", 0},  {"", 4},     {nullptr, 4}};
