@@ -157,18 +157,18 @@ std::vector<std::string> DEV_DQS_GROUP::get_site_names() {
     return names;
 }
 
-DEV_DQS_GROUP::DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_SPEC& spec) {
-    const std::vector<std::string_view> io_groups = get_io_group_names(spec.name);
+DEV_DQS_GROUP::DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_PLAN& plan) {
+    const std::vector<std::string_view> io_groups = get_io_group_names(plan.name);
     PLATFORM_ASSERT(!io_groups.empty());
     DYGR_PLACE_INFO& place_info = *device.get_place_info();
-    m_dqs_sites = stamp(place_info, {.element = DEV_ELEMENT_DQS_GROUP, .icd_name = spec.name}, DQS_LAYOUT);
+    m_dqs_sites = stamp(place_info, {.element = DEV_ELEMENT_DQS_GROUP, .icd_name = plan.name}, DQS_LAYOUT);
     for (int io = 0; io < DQS_IO_COUNT; ++io) {
         m_io_sites[io] = stamp(place_info,
                                {.element = DEV_ELEMENT_IO,
                                 .icd_name = fmt::format("io_{}", io_groups[io / DQS_IOS_PER_X4_GROUP]),
-                                .io_sub_block_name = spec.io_name_prefix + get_io_name(io)},
+                                .io_sub_block_name = plan.io_name_prefix + get_io_name(io)},
                                IO_LAYOUT);
-        device.get_pad_info()->add_pad(m_io_sites[io][PAD_ROW]).set_bool_data(DEV_PAD_BOOL_IS_DQS, io == spec.dqs_io);
+        device.get_pad_info()->add_pad(m_io_sites[io][PAD_ROW]).set_bool_data(DEV_PAD_BOOL_IS_DQS, io == plan.dqs_io);
     }
 }
 

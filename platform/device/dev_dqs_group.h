@@ -11,7 +11,7 @@
 #include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/device/dev_device.h"
 
-struct DEV_DQS_GROUP_SPEC {
+struct DEV_DQS_GROUP_PLAN {
     // "ioregdqs" and the names of the four x4 IO groups, a to d, joined by "_".
     std::string name;
     int dqs_io = 0;  // the IO whose pad carries the strobe
@@ -37,7 +37,7 @@ public:
     static std::vector<std::string> get_site_names();
 
     // Stamps the group's sites and pads onto the device.
-    DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_SPEC& spec);
+    DEV_DQS_GROUP(DEV_DEVICE& device, const DEV_DQS_GROUP_PLAN& plan);
 
     std::optional<DEV_DQS_SITE> find_site(std::string_view name) const;
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-DEV_DQS_GROUP_SPEC read_group(const BLOCK_SOURCE& source) {
+DEV_DQS_GROUP_PLAN read_group(const BLOCK_SOURCE& source) {
     const JSON_VALUE& name = source.json.at("group");
-    DEV_DQS_GROUP_SPEC spec{name.as_string()};
-    if (const std::string complaint = DEV_DQS_GROUP::check_name(source.design.get_device(), spec.name);
+    DEV_DQS_GROUP_PLAN plan{name.as_string()};
+    if (const std::string complaint = DEV_DQS_GROUP::check_name(source.design.get_device(), plan.name);
         !complaint.empty()) {
         name.fail(complaint);
     }
@@ -22,9 +22,9 @@ DEV_DQS_GROUP_SPEC read_group(const BLOCK_SOURCE& source) {
         if (!io) {
             dqs_io->fail("expected an IO, \"a0\" to \"d3\"");
         }
-        spec.dqs_io = *io;
+        plan.dqs_io = *io;
     }
-    return spec;
+    return plan;
 }
 
 void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
@@ -60,9 +60,9 @@ void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
 }
 
 std::unique_ptr<VRL_CONFIG> read_dqs_block(const BLOCK_SOURCE& source) {
-    const DEV_DQS_GROUP_SPEC spec = read_group(source);
-    read_sites(source, DEV_DQS_GROUP(source.design.get_device(), spec));
-    return std::make_unique<VRL_CONFIG_JW_IOREGDQS>(source.block, spec.name);
+    const DEV_DQS_GROUP_PLAN plan = read_group(source);
+    read_sites(source, DEV_DQS_GROUP(source.design.get_device(), plan));
+    return std::make_unique<VRL_CONFIG_JW_IOREGDQS>(source.block, plan.name);
 }
 
 const BLOCK_KIND DQS("dqs",

@@ -6,12 +6,12 @@
 
 namespace {
 
-DEV_DQS_GROUP_SPEC with_name(DEV_DQS_GROUP_SPEC spec, const DESIGN& design) {
-    if (spec.name.empty()) {
+DEV_DQS_GROUP_PLAN with_name(DEV_DQS_GROUP_PLAN plan, const DESIGN& design) {
+    if (plan.name.empty()) {
         const int first = design.get_place_info().get_num_element(DEV_ELEMENT_DQS_GROUP) * DQS_X4_GROUP_COUNT;
-        spec.name = fmt::format("ioregdqs_g{:02}_g{:02}_g{:02}_g{:02}", first, first + 1, first + 2, first + 3);
+        plan.name = fmt::format("ioregdqs_g{:02}_g{:02}_g{:02}_g{:02}", first, first + 1, first + 2, first + 3);
     }
-    return spec;
+    return plan;
 }
 
 CDB_ATOM_TYPE get_primitive(CDB_ATOM_BASIC_TYPE type) {
@@ -188,22 +188,22 @@ private:
 
 }  // namespace
 
-DQS_GROUP_BUILDER::DQS_GROUP_BUILDER(DESIGN_BUILDER& design, DEV_DQS_GROUP_SPEC spec)
-    : m_design(design), m_spec(with_name(std::move(spec), design)), m_group(design.get_device(), m_spec) {}
+DQS_GROUP_BUILDER::DQS_GROUP_BUILDER(DESIGN_BUILDER& design, DEV_DQS_GROUP_PLAN plan)
+    : m_design(design), m_plan(with_name(std::move(plan), design)), m_group(design.get_device(), m_plan) {}
 
 ATOM_BUILDER DQS_GROUP_BUILDER::place(std::string_view site) {
     return place(site, get_primitive(get_site(site).basic_type));
 }
 
 ATOM_BUILDER DQS_GROUP_BUILDER::place(std::string_view site, CDB_ATOM_TYPE type) {
-    const ATOM_BUILDER atom = m_design.atom(type, fmt::format("{}|{}", m_spec.name, site));
+    const ATOM_BUILDER atom = m_design.atom(type, fmt::format("{}|{}", m_plan.name, site));
     atom->set_location_index(get_site(site).gid);
     m_atoms.push_back(atom);
     return atom;
 }
 
 VRL_CONFIG_JW_IOREGDQS* DQS_GROUP_BUILDER::finish() {
-    return m_design.add_block(std::make_unique<VRL_CONFIG_JW_IOREGDQS>(m_design.name_block(m_atoms), m_spec.name));
+    return m_design.add_block(std::make_unique<VRL_CONFIG_JW_IOREGDQS>(m_design.name_block(m_atoms), m_plan.name));
 }
 
 DEV_DQS_SITE DQS_GROUP_BUILDER::get_site(std::string_view site) const {

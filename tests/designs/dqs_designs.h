@@ -10,7 +10,7 @@
 class DQS_GROUP_BUILDER {
 public:
     // A group without a name gets one that no other group of the design has.
-    explicit DQS_GROUP_BUILDER(DESIGN_BUILDER& design, DEV_DQS_GROUP_SPEC spec = {});
+    explicit DQS_GROUP_BUILDER(DESIGN_BUILDER& design, DEV_DQS_GROUP_PLAN plan = {});
 
     // A new atom on a site such as "b2.oreg". It is of the site's own type unless another is given.
     ATOM_BUILDER place(std::string_view site);
@@ -24,7 +24,7 @@ private:
     DEV_DQS_SITE get_site(std::string_view site) const;
 
     DESIGN_BUILDER& m_design;
-    DEV_DQS_GROUP_SPEC m_spec;
+    DEV_DQS_GROUP_PLAN m_plan;
     DEV_DQS_GROUP m_group;
     std::vector<CDB_ATOM_NODE*> m_atoms;
 };

@@ -36,10 +36,10 @@ DQS_TEXTS DQS_RESULT::get_ports(const std::string& site, const std::string& own_
     return texts;
 }
 
-DQS_RESULT translate_dqs(const DQS_SETUP& setup, DEV_FAMILY_ENUM family, const DEV_DQS_GROUP_SPEC& spec) {
+DQS_RESULT translate_dqs(const DQS_SETUP& setup, DEV_FAMILY_ENUM family, const DEV_DQS_GROUP_PLAN& plan) {
     constexpr std::string_view BLOCK = "ir_ioregdqs16/";
     DESIGN_BUILDER design(family);
-    DQS_GROUP_BUILDER group(design, spec);
+    DQS_GROUP_BUILDER group(design, plan);
     setup(group);
     const auto content = convert_block(VRL_TRANSLATOR_JW_IOREGDQS(), group.finish());
 

@@ -25,7 +25,7 @@ struct DQS_RESULT {
 
 // The group is "ioregdqs_g00_g01_g02_g03", unless it is given a name.
 DQS_RESULT translate_dqs(const DQS_SETUP& setup, DEV_FAMILY_ENUM family = DEV_FAMILY_JOWELLV,
-                         const DEV_DQS_GROUP_SPEC& spec = {});
+                         const DEV_DQS_GROUP_PLAN& plan = {});
 
 struct DQS_CHANGE_CASE {
     DQS_SETUP setup;
