@@ -72,3 +72,14 @@ void PDB_SEGMENT::transfer_owned_object(const PDB_CLASS_INFO& info, void*& objec
         object = memory.release();
     }
 }
+
+// A full chip fills hundreds of megabytes, which realloc moves without copying or touching them.
+void PDB_SEGMENT::grow_output(size_t capacity) {
+    char* const old = m_output.release();
+    char* const grown = static_cast<char*>(std::realloc(old, capacity));
+    m_output.reset(grown ? grown : old);
+    if (!grown) {
+        throw std::bad_alloc();
+    }
+    m_output_capacity = capacity;
+}

@@ -4,7 +4,9 @@
 
 #include <bit>
 #include <concepts>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +30,7 @@ public:
         : m_is_reading(true), m_input(bytes), m_netlist(netlist) {}
 
     bool is_reading() const { return m_is_reading; }
-    std::string_view get_output() const { return {m_output.data(), m_output_size}; }
+    std::string_view get_output() const { return {m_output.get(), m_output_size}; }
     bool is_at_end() const { return m_input.empty(); }
 
     // Names what is being read, for the text of a rejection.
@@ -66,19 +68,26 @@ public:
             std::memcpy(bytes, m_input.data(), size);
             m_input.remove_prefix(size);
         } else {
-            if (size > m_output.size() - m_output_size) {
-                m_output.resize(2 * (m_output_size + size));
+            if (size > m_output_capacity - m_output_size) {
+                grow_output(2 * (m_output_size + size));
             }
-            std::memcpy(m_output.data() + m_output_size, bytes, size);
+            std::memcpy(m_output.get() + m_output_size, bytes, size);
             m_output_size += size;
         }
     }
 
 private:
+    struct FREE {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+
+    void grow_output(size_t capacity);
+
     bool m_is_reading = false;
     std::string_view m_input;  // what remains
     const CDB_ATOM_NETLIST* m_netlist = nullptr;
-    std::string m_output;
+    std::unique_ptr<char, FREE> m_output;
+    size_t m_output_capacity = 0;
     size_t m_output_size = 0;
     PLACE m_place;
 };

@@ -72,7 +72,9 @@ void VRL_PORT::serialize(PDB_SEGMENT& segment) {
     transfer.field("m_bus_num", m_bus_num);
     std::string name = get_name();
     transfer.field("m_name", name);
-    m_name = BCM_SYMBOL(name);
+    if (segment.is_reading()) {
+        m_name = BCM_SYMBOL(name);
+    }
 }
 
 uint32_t VRL_ATOM_CGA_ENUM_PAIR::pdb_class_body_hash() {
