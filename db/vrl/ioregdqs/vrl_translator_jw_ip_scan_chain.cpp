@@ -37,6 +37,13 @@ constexpr DELAY_ROW DQS_DELAYS[] = {
 constexpr std::string_view FIFO_MODES[] = {"FIFO_HR_MODE", "FIFO_FR_MODE", "BITSLIP_MODE", "DES_BS_INPUT",
                                            "SER_OUTPUT"};
 
+constexpr std::string_view FROM_SCAN_CHAIN = "IP_SC";
+constexpr std::string_view FIXED = "CFF";
+
+constexpr std::string_view get_ipen_value(bool is_dynamic) {
+    return is_dynamic ? FROM_SCAN_CHAIN : FIXED;
+}
+
 constexpr std::string_view READ_CLOCK_DQS = "RFIFO_RCLK_SEL_DQS_CLK";
 constexpr std::string_view READ_CLOCK_HR = "RFIFO_RCLK_SEL_SEQ_HR_CLK";
 constexpr std::string_view READ_CLOCK_CORE = "RFIFO_RCLK_SEL_CLKIN1";
@@ -127,10 +134,10 @@ void SELF::configure_io_parameters() {
 void SELF::configure_ireg_io_parameters(const LEVEL& ireg, const std::string& index) {
     set_ipen_from_delay_chain(ireg.get_atom(T1_DELAY), "a_rb_t1_sel_ireg_ipen_ir" + index, SIDE::IO);
     const CDB_ATOM_NODE* fifo = ireg.get_atom(READ_FIFO);
-    set_ipen("a_rb_fifo_mode_ireg_ipen_ir" + index,
-             fifo && get_bool_parameter_value(fifo, CGA_BOOL_USE_DYNAMIC_FIFO_MODE));
-    set_param("a_rb_fifo_mode_ireg_cff_ir" + index,
-              FIFO_MODES[fifo ? get_fifo_mode(fifo) : CDB_A_RB_FIFO_MODE_HALF_RATE_MODE]);
+    set_with_default("a_rb_fifo_mode_ireg_ipen_ir" + index,
+                     fifo ? get_ipen_value(get_bool_parameter_value(fifo, CGA_BOOL_USE_DYNAMIC_FIFO_MODE)) : "", FIXED);
+    set_with_default("a_rb_fifo_mode_ireg_cff_ir" + index, fifo ? FIFO_MODES[get_fifo_mode(fifo)] : "",
+                     FIFO_MODES[CDB_A_RB_FIFO_MODE_HALF_RATE_MODE]);
     configure_read_clock(ireg, index);
 }
 
@@ -171,16 +178,17 @@ void SELF::configure_io_hr_bypass(const LEVEL& ereg, const LEVEL& oreg, const st
 void SELF::configure_read_clock(const LEVEL& ireg, const std::string& index) {
     const CDB_ATOM_NODE* select = ireg.get_atom(READ_CLOCK_SELECT);
     const CDB_ATOM_NODE* fifo = ireg.get_atom(READ_FIFO);
-    set_ipen("a_rb_fifo_rclk_sel_ipen_ir" + index, select && is_read_clock_dynamic(select));
-    set_param("a_rb_fifo_rclk_sel_cff_ir" + index,
-              select ? get_selected_read_clock(select, fifo) : get_wired_read_clock(fifo));
+    set_with_default("a_rb_fifo_rclk_sel_ipen_ir" + index, select ? get_ipen_value(is_read_clock_dynamic(select)) : "",
+                     FIXED);
+    set_with_default("a_rb_fifo_rclk_sel_cff_ir" + index,
+                     select ? get_selected_read_clock(select, fifo) : get_wired_read_clock(fifo), READ_CLOCK_NONE);
 }
 
 // A select that is worked at run time starts on the clock that suits the FIFO's mode.
 std::string_view SELF::get_selected_read_clock(const CDB_ATOM_NODE* select, const CDB_ATOM_NODE* fifo) const {
     if (is_read_clock_dynamic(select)) {
         if (!fifo) {
-            return READ_CLOCK_NONE;
+            return {};
         }
         return get_checked_fifo_mode(fifo) == CDB_A_RB_FIFO_MODE_HALF_RATE_MODE ? READ_CLOCK_HR : READ_CLOCK_DQS;
     }
@@ -195,7 +203,10 @@ std::string_view SELF::get_selected_read_clock(const CDB_ATOM_NODE* select, cons
 
 std::string_view SELF::get_wired_read_clock(const CDB_ATOM_NODE* fifo) const {
     const CDB_ATOM_ITERM* read_clk_iterm = input_of(fifo, DB_IPORT_READ_CLK);
-    if (!read_clk_iterm || read_clk_iterm->is_vcc()) {
+    if (!read_clk_iterm) {
+        return {};
+    }
+    if (read_clk_iterm->is_vcc()) {
         return READ_CLOCK_NONE;
     }
     VRL_CHECK(read_clk_iterm->is_connected(), "::cdb_is_connected(read_clk_iterm)");
@@ -273,12 +284,14 @@ void SELF::configure_a_rb_t11_ungating_sel_ipen() {
 }
 
 void SELF::configure_negative_edge_enable() {
+    constexpr std::string_view DISABLED = "DQS_PST_NEG_DS";
     const CDB_ATOM_NODE* control = m_postamble_translator->get_atom(DQS_ENABLE_CTRL);
     const int mode = control ? get_enum_parameter_value(control, CGA_ENUM_PHASE_TRANSFER_REG) : CDB_DQS_SWITCH_OFF;
     VRL_CHECK(mode == CDB_DQS_SWITCH_ON || mode == CDB_DQS_SWITCH_OFF || mode == CDB_DQS_SWITCH_DYNAMIC,
               "Illegal mode set in read fifo atom");
-    set_ipen("a_rb_neg_ena_pst_ipen", mode == CDB_DQS_SWITCH_DYNAMIC);
-    set_param("a_rb_neg_ena_pst_cff", mode == CDB_DQS_SWITCH_ON ? "DQS_PST_NEG_EN" : "DQS_PST_NEG_DS");
+    set_with_default("a_rb_neg_ena_pst_ipen", control ? get_ipen_value(mode == CDB_DQS_SWITCH_DYNAMIC) : "", FIXED);
+    const std::string_view enable = mode == CDB_DQS_SWITCH_ON ? "DQS_PST_NEG_EN" : DISABLED;
+    set_with_default("a_rb_neg_ena_pst_cff", control ? enable : "", DISABLED);
     if (mode == CDB_DQS_SWITCH_DYNAMIC) {
         check_config_driver(
             get_driver(input_of(control, DB_IPORT_ENABLE_PHASE_TRANSFER_REG),
@@ -300,18 +313,30 @@ void SELF::configure_postamble_clock() {
                             SIDE::DQS);
     }
     const int invert = select ? get_enum_parameter_value(select, CGA_ENUM_INVERT_PHASE) : CDB_DQS_SWITCH_OFF;
-    set_ipen("a_rb_pst_clk_sel_ipen", is_phase_dynamic);
-    set_ipen("a_rb_pst_clk_inv_ipen", invert == CDB_DQS_SWITCH_DYNAMIC);
-    const int phase = select && !is_phase_dynamic ? get_phase_setting(select) : DEFAULT_PHASE;
-    set_param("a_rb_pst_clk_sel_cff", "DQS_PST_CLK_SEL_DQS_CLKX" + std::to_string(phase));
-    set_param("a_rb_pst_clk_inv_cff", invert == CDB_DQS_SWITCH_ON ? "DQS_PST_CLK_INV" : "DQS_PST_CLK");
+    set_with_default("a_rb_pst_clk_sel_ipen", select ? get_ipen_value(is_phase_dynamic) : "", FIXED);
+    set_with_default("a_rb_pst_clk_inv_ipen", select ? get_ipen_value(invert == CDB_DQS_SWITCH_DYNAMIC) : "", FIXED);
+    // A phase that the scan chain works has no fixed value, nor has an inversion that is neither on nor off.
+    const std::string phase =
+        select && !is_phase_dynamic ? "DQS_PST_CLK_SEL_DQS_CLKX" + std::to_string(get_phase_setting(select)) : "";
+    set_with_default("a_rb_pst_clk_sel_cff", phase, "DQS_PST_CLK_SEL_DQS_CLKX" + std::to_string(DEFAULT_PHASE));
+    const std::string_view inversion = invert == CDB_DQS_SWITCH_ON    ? "DQS_PST_CLK_INV"
+                                       : invert == CDB_DQS_SWITCH_OFF ? "DQS_PST_CLK"
+                                                                      : "";
+    set_with_default("a_rb_pst_clk_inv_cff", select ? inversion : "", "DQS_PST_CLK");
+}
+
+void SELF::set_with_default(std::string_view param, std::string_view value, std::string_view default_value) {
+    if (!value.empty()) {
+        set_param(param, value);
+    }
+    set_default(param, default_value);
 }
 
 void SELF::set_ipen_from_delay_chain(const CDB_ATOM_NODE* delay_chain, std::string_view param, SIDE side) {
     if (delay_chain) {
         check_delay_control(delay_chain, side);
     }
-    set_ipen(param, delay_chain != nullptr);
+    set_with_default(param, delay_chain ? FROM_SCAN_CHAIN : "", FIXED);
 }
 
 void SELF::set_ipen_from_ddio_out(const ATOMS& hr_ddios, std::string_view param, SIDE side) {
@@ -321,10 +346,10 @@ void SELF::set_ipen_from_ddio_out(const ATOMS& hr_ddios, std::string_view param,
             check_config_driver(find_driver(bypass), side);
         }
         if (vrl_is_iterm_connected(bypass)) {
-            set_ipen(param, cdb_is_driven(bypass));
+            set_param(param, get_ipen_value(cdb_is_driven(bypass)));
         }
     }
-    set_default(param, "CFF");
+    set_default(param, FIXED);
 }
 
 // A bypass that is worked at run time starts out active.

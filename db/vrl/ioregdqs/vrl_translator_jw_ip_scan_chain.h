@@ -23,6 +23,7 @@ private:
     void configure_ereg_io_parameters(const LEVEL& ereg, const std::string& index);
     void configure_io_hr_bypass(const LEVEL& ereg, const LEVEL& oreg, const std::string& index);
     void configure_read_clock(const LEVEL& ireg, const std::string& index);
+    // Each is empty where the wiring fixes no read clock.
     std::string_view get_selected_read_clock(const CDB_ATOM_NODE* select, const CDB_ATOM_NODE* fifo) const;
     std::string_view get_wired_read_clock(const CDB_ATOM_NODE* fifo) const;
     bool is_dqs_pad(const CDB_ATOM_NODE* pad) const;
@@ -34,7 +35,8 @@ private:
     void configure_negative_edge_enable();
     void configure_postamble_clock();
 
-    void set_ipen(std::string_view param, bool is_dynamic) { set_param(param, is_dynamic ? "IP_SC" : "CFF"); }
+    // Sets the value explicitly unless it is empty, then the default, which yields to any earlier setting.
+    void set_with_default(std::string_view param, std::string_view value, std::string_view default_value);
     void set_ipen_from_delay_chain(const CDB_ATOM_NODE* delay_chain, std::string_view param, ioregdqs::SIDE side);
     void set_ipen_from_ddio_out(const ioregdqs::ATOMS& hr_ddios, std::string_view param, ioregdqs::SIDE side);
     void set_cff_from_ddio_out(const ioregdqs::ATOMS& hr_ddios, std::string_view param);

@@ -11,7 +11,7 @@ struct DATA_SELECT {
     const char* as_bitslip;
     const char* as_deserializer;
     unsigned least_width;  // a narrower deserializer leaves the line unused
-    const char* unused;
+    const char* unused;    // also what a serializer sets, and the default
 };
 
 // clang-format off
@@ -24,14 +24,16 @@ constexpr DATA_SELECT DATA_SELECTS[] = {
 };
 // clang-format on
 
+// Null where the line is left to its default: without a read FIFO, or beyond a deserializer's width.
 const char* choose(const DATA_SELECT& select, CDB_A_RB_FIFO_MODE mode, unsigned width) {
     switch (mode) {
         case CDB_A_RB_FIFO_MODE_HALF_RATE_MODE:
         case CDB_A_RB_FIFO_MODE_FULL_RATE_MODE: return select.as_fifo;
         case CDB_A_RB_FIFO_MODE_BITSLIP_MODE: return select.as_bitslip;
         case CDB_A_RB_FIFO_MODE_DESERIALIZER_MODE:
-            return width >= select.least_width ? select.as_deserializer : select.unused;
-        default: return select.unused;
+            return width >= select.least_width ? select.as_deserializer : nullptr;
+        case CDB_A_RB_FIFO_MODE_SERIALIZER_MODE: return select.unused;
+        default: return nullptr;
     }
 }
 
@@ -79,7 +81,10 @@ void VRL_TRANSLATOR_JW_IREG::configure_data_selects() {
         check_bitslip_feeds_deserializer(fifo);
     }
     for (const DATA_SELECT& select : DATA_SELECTS) {
-        set_param(select.param, choose(select, mode, width));
+        if (const char* value = choose(select, mode, width)) {
+            set_param(select.param, value);
+        }
+        set_default(select.param, select.unused);
     }
 }
 
@@ -102,7 +107,9 @@ void VRL_TRANSLATOR_JW_IREG::configure_a_rb_sclr_vlu() {
 }
 
 void VRL_TRANSLATOR_JW_IREG::configure_a_rb_lvds_fclk_txout() {
-    const CDB_ATOM_NODE* fifo = get_atom(READ_FIFO);
-    const bool forwards_clock = fifo && get_bool_parameter_value(fifo, CGA_BOOL_FORWARD_FAST_CLOCK);
-    set_param("a_rb_lvds_fclk_txout", forwards_clock ? "SEL_FCLK" : "SEL_SER_TXOUT");
+    if (const CDB_ATOM_NODE* fifo = get_atom(READ_FIFO)) {
+        const bool forwards_clock = get_bool_parameter_value(fifo, CGA_BOOL_FORWARD_FAST_CLOCK);
+        set_param("a_rb_lvds_fclk_txout", forwards_clock ? "SEL_FCLK" : "SEL_SER_TXOUT");
+    }
+    set_default("a_rb_lvds_fclk_txout", "SEL_SER_TXOUT");
 }

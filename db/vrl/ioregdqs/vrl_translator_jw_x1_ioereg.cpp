@@ -46,6 +46,8 @@ void VRL_TRANSLATOR_JW_X1_IOEREG::init_translators() {
 }
 
 void VRL_TRANSLATOR_JW_X1_IOEREG::configure_a_rb_t1t3_byp() {
-    const CDB_ATOM_NODE* fifo = get_atom(READ_FIFO);
-    set_param("a_rb_t1t3_byp", fifo && is_lvds_mode(get_fifo_mode(fifo)) ? "T1T3_BYP_EN" : "T1T3_BYP_DS");
+    if (const CDB_ATOM_NODE* fifo = get_atom(READ_FIFO)) {
+        set_param("a_rb_t1t3_byp", is_lvds_mode(get_fifo_mode(fifo)) ? "T1T3_BYP_EN" : "T1T3_BYP_DS");
+    }
+    set_default("a_rb_t1t3_byp", "T1T3_BYP_DS");
 }

@@ -163,6 +163,96 @@ TEST(DqsGroup, StopsOnSitesThatDoNotMakeAGroup) {
     EXPECT_STOPS(ROOT(), "m_family == DEV_FAMILY_JOWELLV || m_family == DEV_FAMILY_DIZIROR");
 }
 
+// A default yields to an explicit setting that another level of the same sub-block made before it. The group is
+// converted once; then, the tables reset, such a setting is made and x17 and the DQS side are configured again.
+TEST(DqsGroup, ADefaultYieldsToAnEarlierExplicitSetting) {
+    struct CASE {
+        std::string sub_block;
+        std::string param;
+        std::string value;  // not the default
+    };
+    const std::string b1 = "x17__xioereg_top_1_";
+    const std::string ireg_b1 = b1 + "__x1__xir_ireg";
+    const std::string chain = "x0__x0__x5__xir_ip_scn_chn";
+    // clang-format off
+    const CASE cases[] = {
+        // b1 has no atom, and is IO 5 of the group.
+        {b1,      "a_rb_t1t3_byp",        "T1T3_BYP_EN"},
+        {ireg_b1, "a_rb_data0_msel",      "IR_CDATA0IN_SEL_GROUP_FIFO0"},
+        {ireg_b1, "a_rb_data1_msel",      "IR_CDATA1IN_SEL_GROUP_FIFO1"},
+        {ireg_b1, "a_rb_data2_msel",      "IR_CDATA2IN_SEL_GROUP_FIFO2"},
+        {ireg_b1, "a_rb_data3_msel",      "IR_CDATA3IN_SEL_GROUP_FIFO3"},
+        {ireg_b1, "a_rb_data4_msel",      "IR_CDATA4IN_SEL_LOCKED_DPA"},
+        {ireg_b1, "a_rb_lvds_fclk_txout", "SEL_FCLK"},
+        {chain,   "a_rb_t1_sel_ireg_ipen_ir5",   "IP_SC"},
+        {chain,   "a_rb_fifo_mode_ireg_ipen_ir5", "IP_SC"},
+        {chain,   "a_rb_fifo_mode_ireg_cff_ir5",  "SER_OUTPUT"},
+        {chain,   "a_rb_fifo_rclk_sel_ipen_ir5",  "IP_SC"},
+        {chain,   "a_rb_fifo_rclk_sel_cff_ir5",   "RFIFO_RCLK_SEL_DQS_CLK"},
+        {chain,   "a_rb_t9_sel_oreg_ipen_ir5",    "IP_SC"},
+        {chain,   "a_rb_t9_sel_ereg_ipen_ir5",    "IP_SC"},
+        // b0 has a deserializer two bits wide, b2 a read clock select that the core works and no FIFO, b3 a FIFO
+        // whose read clock is not wired.
+        {"x17__xioereg_top_0___x1__xir_ireg", "a_rb_data2_msel", "IR_CDATA2IN_SEL_CDATMXIN7"},
+        {chain,   "a_rb_fifo_rclk_sel_cff_ir6",   "RFIFO_RCLK_SEL_DQS_CLK"},
+        {chain,   "a_rb_fifo_rclk_sel_cff_ir7",   "RFIFO_RCLK_SEL_SEQ_HR_CLK"},
+        // The DQS side has no atom.
+        {chain,   "a_rb_t11_gating_sel_ipen",     "IP_SC"},
+        {chain,   "a_rb_t11_ungating_sel_ipen",   "IP_SC"},
+        {chain,   "a_rb_neg_ena_pst_ipen",        "IP_SC"},
+        {chain,   "a_rb_neg_ena_pst_cff",         "DQS_PST_NEG_EN"},
+        {chain,   "a_rb_t9_sel_oct_ipen",         "IP_SC"},
+        {chain,   "a_rb_t7_sel_dqs_ipen",         "IP_SC"},
+        {chain,   "a_rb_pst_clk_sel_ipen",        "IP_SC"},
+        {chain,   "a_rb_pst_clk_inv_ipen",        "IP_SC"},
+        {chain,   "a_rb_pst_clk_sel_cff",         "DQS_PST_CLK_SEL_DQS_CLKX1"},
+        {chain,   "a_rb_pst_clk_inv_cff",         "DQS_PST_CLK_INV"},
+    };
+    // clang-format on
+    DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
+    DQS_GROUP_BUILDER group(design);
+    const ATOM_BUILDER config = group.place("b2.config");
+    const std::vector<CDB_ATOM_NODE*> x17_atoms = {
+        place_lvds_fifo(group, "b0", "DESERIALIZER").set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, 2),
+        config,
+        group.place("b2.fifo_clock")
+            .connect({DB_IPORT_CLOCK_SEL, 0}, config.output({DB_OPORT_SETTING_OUT, 0}))
+            .connect({DB_IPORT_CLOCK_SEL, 1}, config.output({DB_OPORT_SETTING_OUT, 1})),
+        place_fifo(group, "b3", "HALF_RATE"),
+    };
+    VRL_CONFIG_JW_IOREGDQS* block = group.finish();
+    VRL_ATOM_CONTENT atoms;
+    atoms.m_atoms.assign(block->get_atoms().begin(), block->get_atoms().end());
+    ROOT root;
+    const std::unique_ptr<VRL_BCM_CONTENT> content(root.convert(&atoms, block));
+    const auto link = [&](VRL_DQS_LEVEL& level, const std::string& name) {
+        level.set_bcm_hier_name(name);
+        level.set_bcm_content(content.get());
+        level.set_parent_translator(&root);
+    };
+
+    for (const CASE& one : cases) {
+        SCOPED_TRACE(one.param);
+        const ROOT resets_the_tables;
+        VRL_DQS_LEVEL earlier;
+        link(earlier, one.sub_block);
+        earlier.set_enum_param_to_value(one.param, one.value, false);
+
+        VRL_TRANSLATOR_JW_X4_IOEREG x17;
+        x17.set_io_group_name("io_g01");
+        x17.set_x4_location(VRL_X4_LOCATION_B);
+        link(x17, "x17");
+        for (CDB_ATOM_NODE* atom : x17_atoms) {
+            x17.add_atom(atom);
+        }
+        VRL_TRANSLATOR_JW_DQS dqs;
+        dqs.set_dqs_group_name("ioregdqs_g00_g01_g02_g03");
+        link(dqs, "x0");
+        EXPECT_STOPS((x17.configure(), dqs.configure()), "(no error)");
+        EXPECT_EQ(get_written(content->get_bcm_atom()).at(one.sub_block + "__" + one.param), one.value);
+    }
+}
+
 TEST(DqsGroup, ALevelRefusesWhatTheDefinitionLacks) {
     DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
     const ROOT resets_the_tables;
