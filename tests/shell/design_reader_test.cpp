@@ -51,6 +51,26 @@ TEST(DesignReader, RefusesAFaultyDocument) {
     }
 }
 
+TEST(DesignReader, FingerprintsTheTextButNotItsLayout) {
+    const auto fingerprint = [](std::string_view name) {
+        return read_design(fmt::format(R"({{"family": 8, "atoms": [{{"id": 1, "type": 52}}],
+            "blocks": [{{"name": {}, "kind": "pcie", "atoms": [1]}}]}})",
+                                       name))
+            ->get_fingerprint();
+    };
+    // clang-format off
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {R"("pcie x0 y40")",  R"("pciex0y40")",    false},
+        {R"("a\" b")",        R"("a\"b")",         false},  // an escaped quote ends no string
+        {R"("a\\"  )",        R"("a\\")",          true},   // a quote after an escaped backslash ends one
+        {R"("a b")",          "\r\n\t \"a b\"\n",  true},
+    };
+    // clang-format on
+    for (const auto& [name, other_name, is_same] : cases) {
+        EXPECT_EQ(fingerprint(name) == fingerprint(other_name), is_same) << name << " and " << other_name;
+    }
+}
+
 TEST(DesignReader, RefusesTwoAtomsOnOneSite) {
     EXPECT_REFUSED(read_design(R"({"family": 8, "blocks": [], "atoms": [
                        {"id": 1, "type": "dll", "site": {"element": "dll", "x": 3, "y": 4}},
