@@ -36,6 +36,10 @@ TEST(DesignReader, RefusesAFaultyDocument) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "parse error at line 1, column 1"},
         {"{\"family\": 8,\n \"atoms\": [}", "parse error at line 2, column 12"},
+        {"{\"family\": 8,\n \"atoms\": [{\"id\": 1e400}]}",
+         "parse error at line 2, column 23: number overflow parsing '1e400'"},
+        {R"({"family": 8, "atoms": [{"id": 1)" + std::string(4999, '0'),
+         "parse error at line 1, column 5031: number overflow parsing '10000"},
         {"[]", "expected an object"},
         {R"({"family": 8, "atoms": []})", "the key \"blocks\" is missing"},
         {R"({"family": 8, "atom": []})", "unknown key \"atom\"; expected one of family, atoms, blocks"},
