@@ -1,24 +1,13 @@
-// The chip-file loader, in front of its checksum and behind it. Inputs are loaded onto the examples.
+// The chip-file loader, in front of its checksum and behind it. Inputs are loaded onto the seed designs.
 #include <cstring>
-#include <filesystem>
 
 #include <zlib.h>
 
 #include "fuzz/fuzz_support.h"
 #include "platform/project/chip_file.h"
 #include "platform/storage/pdb_file.h"
-#include "shell/design_reader.h"
 
 namespace {
-
-std::vector<std::unique_ptr<DESIGN>> read_examples() {
-    std::vector<std::unique_ptr<DESIGN>> designs;
-    for (const auto& entry : std::filesystem::directory_iterator(VANTREL_SOURCE_DIR "/examples")) {
-        designs.push_back(read_design_file(entry.path()));
-    }
-    std::erase_if(designs, [](const auto& design) { return design->get_family() != get_fuzzed_family(); });
-    return designs;
-}
 
 std::string with_checksum_mended(std::string_view bytes) {
     std::string mended(bytes);
@@ -43,11 +32,16 @@ void load_and_use(DESIGN& design, std::string_view bytes) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    get_seed_designs();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<std::unique_ptr<DESIGN>> examples = read_examples();
-    load_and_use(*examples.front(), as_text(data, size));
+    const auto& designs = get_seed_designs();
+    load_and_use(*designs.front(), as_text(data, size));
     const std::string mended = with_checksum_mended(as_text(data, size));
-    for (const auto& design : examples) {
+    for (const auto& design : designs) {
         load_and_use(*design, mended);
     }
     return 0;

@@ -18,6 +18,12 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     return mutated->size();
 }
 
+// Stops before the first input where no seed design is of the fuzzed family: only its designs reach the driver.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    get_seed_designs();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The length picks the rarer paths, so that a run can be repeated from its input alone.
     cfg_set("vrl2_use_auto_translator_flow", size % 8 == 0);

@@ -1,11 +1,50 @@
 #include "fuzz/fuzz_support.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "db/vrl/driver/vrl_postfit.h"
 #include "platform/catalog/catalog.h"
 #include "platform/runtime/msg.h"
+#include "shell/design_reader.h"
 #include "shell/result_writer.h"
+
+namespace {
+
+constexpr const char* SEED_FOLDERS[] = {VANTREL_SOURCE_DIR "/examples", VANTREL_SOURCE_DIR "/fuzz/seeds/designs"};
+
+[[noreturn]] void stop(std::string_view complaint) {
+    fmt::print(stderr, "{}\n", complaint);
+    std::exit(1);
+}
+
+std::vector<std::unique_ptr<DESIGN>> read_seed_designs() {
+    std::vector<std::unique_ptr<DESIGN>> designs;
+    try {
+        std::vector<std::filesystem::path> paths;
+        for (const char* folder : SEED_FOLDERS) {
+            std::ranges::copy(std::filesystem::directory_iterator(folder), std::back_inserter(paths));
+        }
+        std::ranges::sort(paths);
+        for (const std::filesystem::path& path : paths) {
+            if (auto design = read_design_file(path); design->get_family() == get_fuzzed_family()) {
+                designs.push_back(std::move(design));
+            }
+        }
+    } catch (const std::runtime_error& error) {  // a folder or a design that cannot be read
+        stop(fmt::format("cannot read the seed designs: {}", error.what()));
+    }
+    if (designs.empty()) {
+        stop(fmt::format("no seed design is of family {}: add one to fuzz/seeds/designs",
+                         CATALOG::get().families.get_name(get_fuzzed_family())));
+    }
+    return designs;
+}
+
+}  // namespace
 
 void run_tolerating_errors(const std::function<void()>& action) {
     msg_set_sink([](const MSG_RECORD& /*unread*/) {});
@@ -17,8 +56,20 @@ void run_tolerating_errors(const std::function<void()>& action) {
 }
 
 DEV_FAMILY_ENUM get_fuzzed_family() {
-    const char* name = std::getenv("VANTREL_FUZZ_FAMILY");
-    return name ? CATALOG::get().families.find(name).value() : DEV_FAMILY_JOWELLV;
+    static const DEV_FAMILY_ENUM family = [] {
+        const char* name = std::getenv("VANTREL_FUZZ_FAMILY");
+        const auto named = name ? CATALOG::get().families.find(name) : DEV_FAMILY_JOWELLV;
+        if (!named) {
+            stop(fmt::format("VANTREL_FUZZ_FAMILY names no family: \"{}\"", name));
+        }
+        return *named;
+    }();
+    return family;
+}
+
+const std::vector<std::unique_ptr<DESIGN>>& get_seed_designs() {
+    static const std::vector<std::unique_ptr<DESIGN>> designs = read_seed_designs();
+    return designs;
 }
 
 void translate(DESIGN& design, bool regenerate) {

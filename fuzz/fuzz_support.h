@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/project/design.h"
 
@@ -17,6 +19,11 @@ void run_tolerating_errors(const std::function<void()>& action);
 
 // The factory serves one family per process: the one that VANTREL_FUZZ_FAMILY names, or else jowellv.
 DEV_FAMILY_ENUM get_fuzzed_family();
+
+// The designs of the fuzzed family among the examples and fuzz/seeds/designs, in the order of their paths, which
+// scripts/fuzz.sh gives the harnesses as seeds. They are read at the first call. Where there is none, or one cannot be
+// read, the process stops and says why: a harness should call this before its first input.
+const std::vector<std::unique_ptr<DESIGN>>& get_seed_designs();
 
 // Runs the driver on the open design, and makes the result's text.
 void translate(DESIGN& design, bool regenerate);

@@ -13,13 +13,22 @@
 
 namespace {
 
-// Laying the text out anew does not make it another design.
+// Laying the text out anew does not make it another design, but a change inside a string does. The text has been
+// read whole already, so it is valid JSON, and its only white space outside strings lies between tokens.
 uint32_t get_fingerprint(std::string_view text) {
     uint32_t hash = GEN_FNV_OFFSET;
+    bool is_in_string = false;
+    bool is_escaped = false;
     for (const char& c : text) {
-        if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
-            hash = gen_fnv_hash(hash, {&c, 1});
+        if (is_in_string) {
+            is_in_string = is_escaped || c != '"';
+            is_escaped = !is_escaped && c == '\\';
+        } else if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+            continue;
+        } else {
+            is_in_string = c == '"';
         }
+        hash = gen_fnv_hash(hash, {&c, 1});
     }
     return hash;
 }

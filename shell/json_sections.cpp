@@ -8,11 +8,22 @@
 #include "platform/runtime/msg_error.h"
 #include "shell/name_advice.h"
 
+namespace {
+
+// As the parser counts: lines from 1, and the column of the last character read, or 0 just after a line break.
+std::string get_place(std::string_view text, size_t position) {
+    const std::string_view read = text.substr(0, position);
+    const size_t line_start = read.rfind('\n') + 1;  // 0 on the first line
+    return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1, position - line_start);
+}
+
+}  // namespace
+
 // One pass over the text. It reads the section that is due whenever it meets it, and steps over the others.
 class JSON_SECTION_PARSER final : public nlohmann::json::json_sax_t {
 public:
-    JSON_SECTION_PARSER(std::span<const JSON_SECTION> sections, size_t sections_done)
-        : m_sections(sections), m_sections_done(sections_done), m_was_seen(sections.size()) {}
+    JSON_SECTION_PARSER(std::string_view text, std::span<const JSON_SECTION> sections, size_t sections_done)
+        : m_text(text), m_sections(sections), m_sections_done(sections_done), m_was_seen(sections.size()) {}
 
     size_t get_sections_done() const { return m_sections_done; }
 
@@ -38,10 +49,14 @@ public:
         return true;
     }
 
-    bool parse_error(size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::json::exception& error) override {
-        const std::string_view text = error.what();  // "[json.exception.parse_error.101] parse error at line..."
-        throw MSG_USER_ERROR(std::string(text.substr(text.find(' ') + 1)));
+    bool parse_error(size_t position, const std::string& /*token*/, const nlohmann::json::exception& error) override {
+        std::string_view complaint = error.what();  // "[json.exception.parse_error.101] parse error at line..."
+        complaint.remove_prefix(complaint.find(' ') + 1);
+        if (dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+            throw MSG_USER_ERROR(std::string(complaint));
+        }
+        // A number out of range is the one complaint that comes without its place.
+        throw MSG_USER_ERROR(fmt::format("parse error at {}: {}", get_place(m_text, position), complaint));
     }
 
 private:
@@ -141,6 +156,7 @@ private:
         }
     }
 
+    std::string_view m_text;
     std::span<const JSON_SECTION> m_sections;
     size_t m_sections_done;
     std::vector<bool> m_was_seen;
@@ -154,7 +170,7 @@ private:
 
 void json_read_sections(std::string_view text, std::span<const JSON_SECTION> sections) {
     for (size_t done = 0; done < sections.size();) {
-        JSON_SECTION_PARSER parser(sections, done);
+        JSON_SECTION_PARSER parser(text, sections, done);
         nlohmann::json::sax_parse(text, &parser);
         if (parser.get_sections_done() == done) {
             throw MSG_USER_ERROR(fmt::format("the key \"{}\" is missing", sections[done].key));

@@ -36,6 +36,10 @@ TEST(DesignReader, RefusesAFaultyDocument) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "parse error at line 1, column 1"},
         {"{\"family\": 8,\n \"atoms\": [}", "parse error at line 2, column 12"},
+        {"{\"family\": 8,\n \"atoms\": [{\"id\": 1e400}]}",
+         "parse error at line 2, column 23: number overflow parsing '1e400'"},
+        {R"({"family": 8, "atoms": [{"id": 1)" + std::string(4999, '0'),
+         "parse error at line 1, column 5031: number overflow parsing '10000"},
         {"[]", "expected an object"},
         {R"({"family": 8, "atoms": []})", "the key \"blocks\" is missing"},
         {R"({"family": 8, "atom": []})", "unknown key \"atom\"; expected one of family, atoms, blocks"},
@@ -48,6 +52,26 @@ TEST(DesignReader, RefusesAFaultyDocument) {
     };
     for (const auto& c : cases) {
         EXPECT_REFUSED(read_design(c.first), StartsWith(c.second));
+    }
+}
+
+TEST(DesignReader, FingerprintsTheTextButNotItsLayout) {
+    const auto fingerprint = [](std::string_view name) {
+        return read_design(fmt::format(R"({{"family": 8, "atoms": [{{"id": 1, "type": 52}}],
+            "blocks": [{{"name": {}, "kind": "pcie", "atoms": [1]}}]}})",
+                                       name))
+            ->get_fingerprint();
+    };
+    // clang-format off
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {R"("pcie x0 y40")",  R"("pciex0y40")",    false},
+        {R"("a\" b")",        R"("a\"b")",         false},  // an escaped quote ends no string
+        {R"("a\\"  )",        R"("a\\")",          true},   // a quote after an escaped backslash ends one
+        {R"("a b")",          "\r\n\t \"a b\"\n",  true},
+    };
+    // clang-format on
+    for (const auto& [name, other_name, is_same] : cases) {
+        EXPECT_EQ(fingerprint(name) == fingerprint(other_name), is_same) << name << " and " << other_name;
     }
 }
 

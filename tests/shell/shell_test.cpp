@@ -1,4 +1,5 @@
 // These drive the real shell, as a process of its own.
+#include <regex>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -159,6 +160,19 @@ TEST_F(Shell, RefusesAChipFileThatIsNotWhole) {
     std::string other = fio_read_file(pcie);
     write_file("other.json", other.replace(other.find("X8"), 2, "X1"));
     EXPECT_EQ(run_on_design("other.json", "load_chip chip").errors,
+              "Error: chip: the file was saved from another design\n");
+}
+
+TEST_F(Shell, AChipLoadsOntoItsDesignLaidOutAnewButOntoNoOther) {
+    std::string design = fio_read_file(pcie);
+    design.replace(design.find("pcie_x0_y40"), 11, "pcie x0 y40");
+    write_file("spaced.json", design);
+    ASSERT_EQ(run_on_design("spaced.json", "postfit; save_chip chip").status, 0);
+
+    write_file("laid_out.json", std::regex_replace(design, std::regex("\n *"), "\r\n\t"));
+    EXPECT_EQ(run_on_design("laid_out.json", "load_chip chip").errors, "");
+    write_file("unspaced.json", design.replace(design.find("pcie x0 y40"), 11, "pciex0y40"));
+    EXPECT_EQ(run_on_design("unspaced.json", "load_chip chip").errors,
               "Error: chip: the file was saved from another design\n");
 }
 
