@@ -45,25 +45,30 @@ OUTCOME configure_after_earlier_setting(const EARLIER_SETTING_CASE& one) {
     VRL_TRANSLATOR_JW_IOREGDQS root;
     const std::unique_ptr<VRL_BCM_CONTENT> content(root.convert(&atoms, config));
 
-    const auto attach = [&](VRL_DQS_LEVEL& level, const std::string& name, std::string_view sites) {
+    const auto attach = [&](VRL_DQS_LEVEL& level, const std::string& name) {
         level.set_bcm_hier_name(name);
         level.set_bcm_content(content.get());
         level.set_parent_translator(&root);
+    };
+    const auto hand_atoms = [&](VRL_DQS_LEVEL& level, std::string_view sites) {
         for (CDB_ATOM_NODE* atom : atoms.m_atoms) {
             if (atom->get_name().find(sites) != std::string::npos) {
                 level.add_atom(atom);
             }
         }
     };
+    // Nothing counts as set any more, as at the start of a conversion.
     VRL_DQS_LEVEL::s_attribute_set_table.assign(VRL_DQS_LEVEL::s_attribute_set_table.size(), false);
     VRL_DQS_LEVEL earlier;
-    attach(earlier, one.level, "(none)");
+    attach(earlier, one.level);
     earlier.set_enum_param_to_value(one.param, one.value, false);
 
     VRL_TRANSLATOR_JW_DQS dqs;
-    attach(dqs, "x0", "|dqs.");
+    attach(dqs, "x0");
+    hand_atoms(dqs, "|dqs.");
     VRL_TRANSLATOR_JW_IOEREG ioereg;
-    attach(ioereg, IOEREG_A0, "|a0.");
+    attach(ioereg, IOEREG_A0);
+    hand_atoms(ioereg, "|a0.");
     const std::string error = get_internal_error([&] {
         dqs.configure();
         ioereg.configure();
