@@ -36,8 +36,9 @@ void VRL_TRANSLATOR_JW_DELAY_CHAIN::configure_dqs() {
 void VRL_TRANSLATOR_JW_DELAY_CHAIN::configure_a_pwr_svg_en(const ATOMS& delay_chains, SIDE side) {
     for (const CDB_ATOM_NODE* delay_chain : delay_chains) {
         check_delay_control(delay_chain, side);
+        set_param("a_pwr_svg_en", "PWR_SVG_ENA");
     }
-    set_enum_param_to_value("a_pwr_svg_en", "PWR_SVG_ENA", delay_chains.empty());
+    set_default("a_pwr_svg_en", "PWR_SVG_ENA");
 }
 
 void VRL_TRANSLATOR_JW_T3_DELAY_CHAIN::configure() {

@@ -88,11 +88,17 @@ void VRL_TRANSLATOR_JW_POSTAMBLE::configure_a_rb_fifo_wen_ena() {
             wen_is_connected = true;
         }
     }
-    set_param("a_rb_fifo_wen_ena", wen_is_vcc ? "VFIFO_WEN_DS" : "VFIFO_WEN_EN");
+    if (wen_is_vcc || wen_is_connected) {
+        set_param("a_rb_fifo_wen_ena", wen_is_vcc ? "VFIFO_WEN_DS" : "VFIFO_WEN_EN");
+    }
+    set_default("a_rb_fifo_wen_ena", "VFIFO_WEN_EN");
 }
 
 void VRL_TRANSLATOR_JW_POSTAMBLE::configure_a_rb_vfifo_enable() {
-    set_param("a_rb_vfifo_enable", get_atom(VFIFO) ? "DQS_VFIFO_EN" : "DQS_VFIFO_DS");
+    if (get_atom(VFIFO)) {
+        set_param("a_rb_vfifo_enable", "DQS_VFIFO_EN");
+    }
+    set_default("a_rb_vfifo_enable", "DQS_VFIFO_DS");
 }
 
 void VRL_TRANSLATOR_JW_POSTAMBLE_CLK_RESET::configure() {
@@ -151,30 +157,39 @@ void VRL_TRANSLATOR_JW_POSTAMBLE_REG::configure_a_rb_pst_sel(const CDB_ATOM_NODE
     set_default(PARAM, "DQS_PST_SEL_FRM_PST_ENA");
 }
 
-// An absent input counts as tied high.
+// An absent input of the gate counts as tied high.
 void VRL_TRANSLATOR_JW_POSTAMBLE_REG::configure_a_rb_pst_ena(const CDB_ATOM_NODE* chain) {
     constexpr std::string_view PARAM = "a_rb_pst_ena";
-    for (const GATE_INPUT& input : GATE_INPUTS) {
-        if (const CDB_ATOM_ITERM* iterm = get_gate_input(chain, input); !cdb_is_driven(iterm)) {
-            set_param(PARAM, iterm && iterm->is_gnd() ? "DQS_PST_DS" : "DQS_PST_EN");
+    if (chain) {
+        for (const GATE_INPUT& input : GATE_INPUTS) {
+            if (const CDB_ATOM_ITERM* iterm = get_gate_input(chain, input); !cdb_is_driven(iterm)) {
+                set_param(PARAM, iterm && iterm->is_gnd() ? "DQS_PST_DS" : "DQS_PST_EN");
+            }
         }
     }
     set_default(PARAM, "DQS_PST_EN");
 }
 
 void VRL_TRANSLATOR_JW_DQS_SEL::configure() {
+    struct SELECT {
+        std::string_view param;
+        std::string_view by_controller[CORE + 1];  // without a controller, the default
+    };
     // clang-format off
-    constexpr std::pair<std::string_view, std::string_view> SELECTS_BY_CONTROLLER[] = {
-        {"DQS_UPDTEN_SEL_0",    "DQS_CTRL_SEL_0"},
-        {"DQS_UPDTEN_SEL_1",    "DQS_CTRL_SEL_DLL1IN"},
-        {"DQS_UPDTEN_SEL_2",    "DQS_CTRL_SEL_DLL2IN"},
-        {"DQS_UPDTEN_SEL_CORE", "DQS_CTRL_SEL_CORE_IN"},
+    constexpr SELECT SELECTS[] = {
+        // parameter            default             DLL on the left        DLL on the right       core
+        {"a_rb_dqs_updten_sel", {"DQS_UPDTEN_SEL_0", "DQS_UPDTEN_SEL_1",    "DQS_UPDTEN_SEL_2",    "DQS_UPDTEN_SEL_CORE"}},
+        {"a_rb_dqs_ctl_sel",    {"DQS_CTRL_SEL_0",   "DQS_CTRL_SEL_DLL1IN", "DQS_CTRL_SEL_DLL2IN", "DQS_CTRL_SEL_CORE_IN"}},
     };
     // clang-format on
     const CDB_ATOM_NODE* chain = get_dqs_delay_chain_atom(*this);
-    const auto [update_select, control_select] = SELECTS_BY_CONTROLLER[find_controller(chain)];
-    set_param("a_rb_dqs_updten_sel", update_select);
-    set_param("a_rb_dqs_ctl_sel", control_select);
+    const CONTROLLER controller = find_controller(chain);
+    for (const auto& [param, by_controller] : SELECTS) {
+        if (controller != NO_CONTROLLER) {
+            set_param(param, by_controller[controller]);
+        }
+        set_default(param, by_controller[NO_CONTROLLER]);
+    }
     configure_a_rb_dqs_updten_byp(chain);
 }
 
@@ -191,8 +206,11 @@ VRL_TRANSLATOR_JW_DQS_SEL::CONTROLLER VRL_TRANSLATOR_JW_DQS_SEL::find_controller
 }
 
 void VRL_TRANSLATOR_JW_DQS_SEL::configure_a_rb_dqs_updten_byp(const CDB_ATOM_NODE* chain) {
-    const bool is_used = chain && get_bool_parameter_value(chain, CGA_BOOL_USE_UPDATE_ENABLE);
-    VRL_CHECK(!is_used || cdb_is_driven(input_of(chain, DB_IPORT_UPDATE_ENABLE)),
-              "uptden_iterm != NULL && ::cdb_is_connected(uptden_iterm) && !uptden_iterm->is_vcc_or_gnd()");
-    set_param("a_rb_dqs_updten_byp", is_used ? "DQS_UPDTEN" : "DQS_UPDTEN_BYP");
+    if (chain) {
+        const bool is_used = get_bool_parameter_value(chain, CGA_BOOL_USE_UPDATE_ENABLE);
+        VRL_CHECK(!is_used || cdb_is_driven(input_of(chain, DB_IPORT_UPDATE_ENABLE)),
+                  "uptden_iterm != NULL && ::cdb_is_connected(uptden_iterm) && !uptden_iterm->is_vcc_or_gnd()");
+        set_param("a_rb_dqs_updten_byp", is_used ? "DQS_UPDTEN" : "DQS_UPDTEN_BYP");
+    }
+    set_default("a_rb_dqs_updten_byp", "DQS_UPDTEN_BYP");
 }

@@ -32,9 +32,8 @@ void VRL_TRANSLATOR_JW_DYN_OCT_PATH::init_translators() {
 void VRL_TRANSLATOR_JW_OCT::configure() {
     configure_a_rb_lfifo_en_oct();
     configure_a_rb_halft_sel_oct();
-    const TIE tie = find_termination_tie();
-    configure_a_rb_byp_sel_oct(tie);
-    configure_a_rb_byp_val_oct(tie);
+    configure_a_rb_byp_sel_oct();
+    configure_a_rb_byp_val_oct();
 }
 
 // The output buffers of all sixteen IOs share one termination control.
@@ -66,16 +65,21 @@ void VRL_TRANSLATOR_JW_OCT::configure_a_rb_halft_sel_oct() {
     set_param("a_rb_halft_sel_oct", is_disabled ? "OCT_HALFT_DS" : "OCT_HALFT_EN");
 }
 
-void VRL_TRANSLATOR_JW_OCT::configure_a_rb_byp_sel_oct(TIE tie) {
+// Only without a register of its own does the path look at the output buffers.
+void VRL_TRANSLATOR_JW_OCT::configure_a_rb_byp_sel_oct() {
     if (get_atom(OE_DDIO) || get_atom(OE_FF)) {
         set_param("a_rb_byp_sel_oct", get_atom(FF_2X) ? "OCT_DOUT_SEL_2X_REG" : "OCT_DOUT_SEL_REG");
-    } else {
-        set_param("a_rb_byp_sel_oct", tie == TIE::NONE ? "OCT_DOUT_SEL_COMBI" : "OCT_DOUT_SEL_BYP_VAL");
+    } else if (find_termination_tie() != TIE::NONE) {
+        set_param("a_rb_byp_sel_oct", "OCT_DOUT_SEL_BYP_VAL");
     }
+    set_default("a_rb_byp_sel_oct", "OCT_DOUT_SEL_COMBI");
 }
 
-void VRL_TRANSLATOR_JW_OCT::configure_a_rb_byp_val_oct(TIE tie) {
-    set_param("a_rb_byp_val_oct", tie == TIE::VCC ? "OCT_BYP_VAL_1" : "OCT_BYP_VAL_0");
+void VRL_TRANSLATOR_JW_OCT::configure_a_rb_byp_val_oct() {
+    if (const TIE tie = find_termination_tie(); tie != TIE::NONE) {
+        set_param("a_rb_byp_val_oct", tie == TIE::VCC ? "OCT_BYP_VAL_1" : "OCT_BYP_VAL_0");
+    }
+    set_default("a_rb_byp_val_oct", "OCT_BYP_VAL_0");
 }
 
 // Without a full-rate register nothing is mapped, not even the cells around it.
@@ -129,7 +133,10 @@ void VRL_TRANSLATOR_JW_DYN_OCT_CLK_RESET::configure() {
 
 void VRL_TRANSLATOR_JW_DYN_OCT_CLK_RESET::configure_2x_clock() {
     const CDB_ATOM_ITERM* clock = find_clock(get_atom(FF_2X));
-    set_param("a_rb_2x_clk_inv_oct", clock && clock->is_inverted() ? "OCT_2XCLK_INV" : "OCT_2XCLK");
+    if (clock) {
+        set_param("a_rb_2x_clk_inv_oct", clock->is_inverted() ? "OCT_2XCLK_INV" : "OCT_2XCLK");
+    }
+    set_default("a_rb_2x_clk_inv_oct", "OCT_2XCLK");
     set_param("a_rb_2x_clk_ena_oct", clock ? "OCT_2XCLK_EN" : "OCT_2XCLK_DS");
 }
 

@@ -25,8 +25,8 @@ private:
     TIE find_termination_tie() const;
     void configure_a_rb_lfifo_en_oct();
     void configure_a_rb_halft_sel_oct();
-    void configure_a_rb_byp_sel_oct(TIE tie);
-    void configure_a_rb_byp_val_oct(TIE tie);
+    void configure_a_rb_byp_sel_oct();
+    void configure_a_rb_byp_val_oct();
 };
 
 class VRL_TRANSLATOR_JW_DYN_OCT_PATH : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::DYN_OCT_PATH> {

@@ -9,7 +9,12 @@ void VRL_TRANSLATOR_JW_EREG::configure() {
     to_message_dump_file("//------EREG START");
     const CDB_ATOM_NODE* ddio = get_atom(OE_DDIO);
     const CDB_ATOM_NODE* ff = get_atom(OE_FF);
-    set_param("a_rb_sclr_cff_val", sync_clear_loads_one(ddio, ff) ? "OE_SCLR_1" : "OE_SCLR_0");
+    // A flip-flop that uses neither synchronous input does not say what it loads.
+    if (ddio || vrl_is_iterm_connected(input_of(ff, DB_IPORT_FF_SCLR)) ||
+        vrl_is_iterm_connected(input_of(ff, DB_IPORT_FF_SLOAD))) {
+        set_param("a_rb_sclr_cff_val", sync_clear_loads_one(ddio, ff) ? "OE_SCLR_1" : "OE_SCLR_0");
+    }
+    set_default("a_rb_sclr_cff_val", "OE_SCLR_0");
     set_param("a_rb_ddr_en", ddio ? "OE_DDR_EN" : "OE_DDR_DS");
     if (get_atom(FF_2X)) {
         set_param("a_rb_dout_sel", "OE_SEL_2X");

@@ -21,7 +21,10 @@ void VRL_TRANSLATOR_JW_FIFO_CTRL::configure() {
     configure_a_rb_aclr_en_fifoctrl(lfifo, hr_ddios);
     set_bitvec_param_to_value(
         "a_rb_oct_lfifo", to_delay_bits(lfifo ? get_int_parameter_value(lfifo, CGA_INT_OCT_LFIFO_DELAY) : 0), false);
-    set_param("a_rb_dqs_lfifo_byp", lfifo ? "LFIFO" : "LFIFO_BYP");
+    if (lfifo) {
+        set_param("a_rb_dqs_lfifo_byp", "LFIFO");
+    }
+    set_default("a_rb_dqs_lfifo_byp", "LFIFO_BYP");
     set_bitvec_param_to_value("a_rb_oct_lfifo_direct", to_delay_bits(0), false);
     configure_a_rb_phy_clk_inv_fifoctrl(lfifo, hr_ddios);
     configure_a_rb_phy_clk_sel_fifoctrl(lfifo, hr_ddios);
