@@ -64,7 +64,7 @@ void FIO_DUMP_FILE::open(std::string path, const char* mode, FIO_DUMP_OWNER owne
     m_owner = owner;
 }
 
-// Stopping at the first failure leaves what fitted, and never a gap.
+// After the first failure nothing more is asked of the file, so that it ends with what fitted.
 void FIO_DUMP_FILE::write(std::string_view text) {
     if (m_failure.empty() && std::fwrite(text.data(), 1, text.size(), m_file.get()) != text.size()) {
         m_failure = std::strerror(errno);

@@ -20,7 +20,7 @@ FIO_FILE fio_open(const std::string& path, const char* mode);
 enum class FIO_DUMP_OWNER { COMMAND, HOST };
 
 // A debug dump, written as far as it fits. Some are written by destructors, so a failure is never thrown: it is kept
-// for the owner to take with fio_take_dump_failures, and the translation goes on. Closed when destroyed.
+// for the owner to take with fio_take_dump_failures, and the work goes on. Closed when destroyed.
 class FIO_DUMP_FILE {
 public:
     FIO_DUMP_FILE() = default;
@@ -38,7 +38,7 @@ private:
     std::string m_path;
     FIO_FILE m_file;
     FIO_DUMP_OWNER m_owner = FIO_DUMP_OWNER::COMMAND;
-    std::string m_failure;  // the reason, once a write has failed
+    std::string m_failure;  // why the file is not whole, once a write has failed
 };
 
 // The owner's dumps that were cut short since it last asked, in order and each file once: "NAME: cannot write: WHY".
