@@ -8,6 +8,7 @@
 #include "platform/catalog/catalog.h"
 #include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
+#include "platform/runtime/fio.h"
 #include "platform/runtime/msg.h"
 #include "platform/tcl/ztcl.h"
 #include "shell/design_reader.h"
@@ -95,6 +96,13 @@ int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** ar
     return command.run(interp, argv + 1);
 }
 
+// Tcl keeps its own buffer, ahead of what the platform prints.
+void flush_script_output() {
+    if (Tcl_Channel output = Tcl_GetStdChannel(TCL_STDOUT)) {
+        Tcl_Flush(output);
+    }
+}
+
 // Leaves at once: no script may catch this and go on, and no destructor may write a half-built netlist out.
 [[noreturn]] void exit_on_internal_error(const MSG_INTERNAL_ERROR& error) {
     print_error(error.what());
@@ -108,9 +116,7 @@ int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** ar
 }  // namespace
 
 void print_error(const std::string& line) {
-    if (Tcl_Channel output = Tcl_GetStdChannel(TCL_STDOUT)) {
-        Tcl_Flush(output);
-    }
+    flush_script_output();
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -152,4 +158,14 @@ DESIGN& SHELL_SESSION::get_design() const {
 std::string SHELL_SESSION::get_current_block_name() const {
     const VRL_CONFIG* config = m_design ? m_design->get_config_db().get_last_looked_up() : nullptr;
     return config ? config->get_name() : std::string();
+}
+
+bool SHELL_SESSION::close_design() {
+    flush_script_output();  // the netlist's destructor may post debug messages
+    m_design.reset();
+    const std::vector<std::string> failures = fio_take_dump_failures(FIO_DUMP_OWNER::HOST);
+    for (const std::string& failure : failures) {
+        print_error("Error: " + failure);
+    }
+    return failures.empty();
 }

@@ -28,6 +28,9 @@ public:
     DESIGN& get_design() const;
     // The name of the block that was last looked up, or an empty one.
     std::string get_current_block_name() const;
+    // Closes the open design, if any, and reports every dump that a netlist could not write whole as it was destroyed,
+    // this one's or an earlier one's. Answers whether there was none.
+    bool close_design();
 
 private:
     std::unique_ptr<DESIGN> m_design;

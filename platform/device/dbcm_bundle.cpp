@@ -9,7 +9,7 @@ namespace {
 std::unique_ptr<DBCM_BUNDLE> s_bundle;
 DBCM_DB_MANAGER s_manager;
 
-void write_instance(std::FILE* file, std::string_view title, const DBCM_INSTANCE& instance) {
+void write_instance(FIO_DUMP_FILE& file, std::string_view title, const DBCM_INSTANCE& instance) {
     std::string text = fmt::format("instance {}\n", title);
     for (const auto& [name, value] : instance.get_symbols()) {
         text += fmt::format("    {} = {}\n", name.get_text(), value.get_text());
@@ -17,7 +17,7 @@ void write_instance(std::FILE* file, std::string_view title, const DBCM_INSTANCE
     for (const auto& [name, bits] : instance.get_bitvecs()) {
         text += fmt::format("    {} = {}'b{}\n", name.get_text(), bits.size(), bits.to_string());
     }
-    fio_write(file, text);
+    file.write(text);
 }
 
 }  // namespace
@@ -37,17 +37,18 @@ DBCM_INSTANCE* DBCM_CHIP::get_instance(const BCM_HPATH& path) {
     return path.text.is_null() ? nullptr : &m_instances_by_path.try_emplace(path.text, nullptr).first->second;
 }
 
+// A netlist writes this as it is destroyed, so the host, not a command, hears of a failure.
 void DBCM_CHIP::write_debug_file(const char* file_name) const {
-    const FIO_FILE file = fio_open(file_name, "w");
+    FIO_DUMP_FILE file(file_name, "w", FIO_DUMP_OWNER::HOST);
     if (!file) {
         return;
     }
-    fio_write(file.get(), fmt::format("chip {}\n", dstr_get_debug_string(m_device.get_part_enum())));
+    file.write(fmt::format("chip {}\n", dstr_get_debug_string(m_device.get_part_enum())));
     for (const auto& [at, instance] : m_instances_by_coordinate) {
-        write_instance(file.get(), fmt::format("({}, {}, {})", at[0], at[1], at[2]), instance);
+        write_instance(file, fmt::format("({}, {}, {})", at[0], at[1], at[2]), instance);
     }
     for (const auto& [path, instance] : m_instances_by_path) {
-        write_instance(file.get(), path.get_text(), instance);
+        write_instance(file, path.get_text(), instance);
     }
 }
 

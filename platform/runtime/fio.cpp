@@ -1,5 +1,6 @@
 #include "platform/runtime/fio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,8 +13,25 @@
 
 namespace {
 
+std::string describe_failure(const std::string& path, const char* action, const char* reason) {
+    return fmt::format("{}: cannot {}: {}", path, action, reason);
+}
+
 [[noreturn]] void fail(const std::string& path, const char* action, const char* reason) {
-    throw MSG_USER_ERROR(fmt::format("{}: cannot {}: {}", path, action, reason));
+    throw MSG_USER_ERROR(describe_failure(path, action, reason));
+}
+
+struct DUMP_FAILURE {
+    FIO_DUMP_OWNER owner;
+    std::string text;
+
+    bool operator==(const DUMP_FAILURE&) const = default;
+};
+
+std::vector<DUMP_FAILURE>& dump_failures() {
+    // Never destroyed: netlists that live to the end of the process still write their dump.
+    static auto* failures = new std::vector<DUMP_FAILURE>;
+    return *failures;
 }
 
 // Renaming onto a link would replace the link, and leave the file that it names as it was.
@@ -35,8 +53,50 @@ FIO_FILE fio_open(const std::string& path, const char* mode) {
     return FIO_FILE(std::fopen(path.c_str(), mode));
 }
 
-void fio_write(std::FILE* file, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), file);
+FIO_DUMP_FILE::FIO_DUMP_FILE(std::string path, const char* mode, FIO_DUMP_OWNER owner) {
+    open(std::move(path), mode, owner);
+}
+
+void FIO_DUMP_FILE::open(std::string path, const char* mode, FIO_DUMP_OWNER owner) {
+    close();
+    m_path = std::move(path);
+    m_file = fio_open(m_path, mode);
+    m_owner = owner;
+}
+
+// After the first failure nothing more is asked of the file, so that it ends with what fitted.
+void FIO_DUMP_FILE::write(std::string_view text) {
+    if (m_failure.empty() && std::fwrite(text.data(), 1, text.size(), m_file.get()) != text.size()) {
+        m_failure = std::strerror(errno);
+    }
+}
+
+// The buffer goes out only now, so a full disk often shows here first.
+void FIO_DUMP_FILE::close() {
+    if (!m_file) {
+        return;
+    }
+    if (std::fclose(m_file.release()) != 0 && m_failure.empty()) {
+        m_failure = std::strerror(errno);
+    }
+    if (!m_failure.empty()) {
+        const DUMP_FAILURE failure{m_owner, describe_failure(m_path, "write", m_failure.c_str())};
+        if (std::ranges::find(dump_failures(), failure) == dump_failures().end()) {
+            dump_failures().push_back(failure);
+        }
+        m_failure.clear();
+    }
+}
+
+std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner) {
+    std::vector<std::string> texts;
+    for (const DUMP_FAILURE& failure : dump_failures()) {
+        if (failure.owner == owner) {
+            texts.push_back(failure.text);
+        }
+    }
+    std::erase_if(dump_failures(), [&](const DUMP_FAILURE& failure) { return failure.owner == owner; });
+    return texts;
 }
 
 std::string fio_read_file(const std::string& path) {

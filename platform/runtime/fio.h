@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FIO_CLOSER {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -14,8 +15,34 @@ using FIO_FILE = std::unique_ptr<std::FILE, FIO_CLOSER>;
 // Null when the file cannot be opened.
 FIO_FILE fio_open(const std::string& path, const char* mode);
 
-// Writes the text as it is. Dumps are a courtesy, so a failure is not reported.
-void fio_write(std::FILE* file, std::string_view text);
+// Who hears of a dump that could not be written whole: the command that wrote it, or the host as it ends, for the
+// dump that a netlist writes when it is destroyed.
+enum class FIO_DUMP_OWNER { COMMAND, HOST };
+
+// A debug dump, written as far as it fits. Some are written by destructors, so a failure is never thrown: it is kept
+// for the owner to take with fio_take_dump_failures, and the work goes on. Closed when destroyed.
+class FIO_DUMP_FILE {
+public:
+    FIO_DUMP_FILE() = default;
+    FIO_DUMP_FILE(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
+    ~FIO_DUMP_FILE() { close(); }
+
+    // False when the file could not be opened, which is no failure: such a dump is skipped.
+    explicit operator bool() const { return m_file != nullptr; }
+    void open(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
+    // Writes the text as it is, to an open file. After a failure nothing more is written.
+    void write(std::string_view text);
+    void close();
+
+private:
+    std::string m_path;
+    FIO_FILE m_file;
+    FIO_DUMP_OWNER m_owner = FIO_DUMP_OWNER::COMMAND;
+    std::string m_failure;  // why the file is not whole, once a write has failed
+};
+
+// The owner's dumps that were cut short since it last asked, in order and each file once: "NAME: cannot write: WHY".
+std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 
 // The whole of a regular file. Throws MSG_USER_ERROR.
 std::string fio_read_file(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/runtime/fio.h"
 #include "platform/runtime/gen_string.h"
 
 namespace {
@@ -52,7 +53,12 @@ int run_handler(const ZTCL_CALLBACK& callback, Tcl_Interp* interp, int argc, con
 }
 
 int run_command(ClientData callback, Tcl_Interp* interp, int argc, const char** argv) {
-    const int code = run_handler(*static_cast<const ZTCL_CALLBACK*>(callback), interp, argc, argv);
+    int code = run_handler(*static_cast<const ZTCL_CALLBACK*>(callback), interp, argc, argv);
+    // A dump that was cut short fails its command once the work is done, so what the command built stands whole.
+    for (const std::string& failure : fio_take_dump_failures(FIO_DUMP_OWNER::COMMAND)) {
+        ztcl_error_msg("%s", failure.c_str());
+        code = TCL_ERROR;
+    }
     const std::vector<std::string> lines = std::exchange(s_error_lines, {});
     if (code == TCL_ERROR && !lines.empty()) {
         const std::string text = fmt::to_string(fmt::join(lines, "\n"));

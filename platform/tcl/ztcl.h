@@ -1,4 +1,5 @@
-// The Tcl command framework. Commands made here may throw: nothing reaches Tcl's own frames.
+// The Tcl command framework. Commands made here may throw: nothing reaches Tcl's own frames. A command whose dumps were
+// cut short fails as well.
 #pragma once
 
 #include <functional>

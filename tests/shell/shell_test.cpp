@@ -187,6 +187,64 @@ TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
     EXPECT_THAT(folder.list_files(), ElementsAre("result"));
 }
 
+// Writes to /dev/full fail as they would on a full disk.
+TEST_F(Shell, ADumpThatDoesNotFitFailsTheRunAndNamesTheFile) {
+    struct CASE {
+        const char* example;
+        const char* switches;
+        const char* file;
+    };
+    const CASE cases[] = {
+        {"jw_dqs", "vrl_dump_ioregdqs_files", "vrl_ioregdqs16.dump"},
+        {"yr_dqs", "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g04_g05_g06_g07", "vrl_ioregdqs16_attributes.v"},
+        {"jw_memory", "vrl_dump_hmc_port_mapping", "vrl_hmc_port_mapping.dump"},
+        {"yr_memory", "vrl_dump_mem_phy_port_mapping", "vrl_port_mapping.dump"},
+        {"jw_memory", "vrl_dump_HMC_b0", "HMC_b0_attributes.v"},
+        {"yr_memory", "vrl_dump_hmcphy", "hmcphy_attributes.v"},
+        {"jw_lab", "vrl2_use_auto_translator_flow", "DBCM_CHIP.debug.txt"},  // written as the shell ends
+        {"jw_lab", "fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump"},
+        {"jw_lab", "bcm_netlist_debug", "vrl_bcm_netlist_0.atm"},
+    };
+    for (const auto& [example, switches, file] : cases) {
+        const std::string design = get_example_path(example);
+        const std::string script = fmt::format("foreach name {{{}}} {{ set_switch $name on }}\npostfit", switches);
+        const RUN fits = run_on_design(design, script);
+        EXPECT_EQ(fits.errors, "") << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0) << file;
+        std::filesystem::remove(file);
+
+        std::filesystem::create_symlink("/dev/full", file);
+        const RUN full = run_on_design(design, script);
+        EXPECT_EQ(full.status, 1) << file;
+        EXPECT_THAT(full.errors, StartsWith(fmt::format("Error: {}: cannot write: ", file)));
+        std::filesystem::remove(file);
+        EXPECT_THAT(folder.list_files(), ElementsAre()) << file;
+    }
+}
+
+// What the command built stands, so a script that goes on uses the whole netlist.
+TEST_F(Shell, ADumpThatDoesNotFitLeavesTheTranslationWhole) {
+    const std::string design = get_example_path("jw_dqs");
+    ASSERT_EQ(translate(design, "plain").status, 0);
+    for (const char* file : {"vrl_ioregdqs16.dump", "DBCM_CHIP.debug.txt"}) {
+        std::filesystem::create_symlink("/dev/full", file);
+    }
+    const RUN run = run_on_design(design, R"(
+        set_switch vrl_dump_ioregdqs_files on
+        set_switch vrl2_use_auto_translator_flow on
+        puts "caught [catch postfit message]: $message"
+        write_result result
+        save_chip chip
+        load_chip chip
+        puts loaded)");
+    EXPECT_THAT(run.output, HasSubstr("caught 1: vrl_ioregdqs16.dump: cannot write: No space left on device\n"));
+    EXPECT_THAT(run.output, HasSubstr("\nloaded\n"));
+    EXPECT_EQ(fio_read_file("result"), fio_read_file("plain"));
+    // Both netlists wrote the file as they went, the first within load_chip, which still succeeds.
+    EXPECT_EQ(run.errors, "Error: DBCM_CHIP.debug.txt: cannot write: No space left on device\n");
+    EXPECT_EQ(run.status, 1);
+}
+
 // Opening a pipe would wait for ever, and renaming onto it would replace it.
 TEST_F(Shell, NeitherReadsNorWritesWhatIsNotARegularFile) {
     ASSERT_EQ(mkfifo("pipe", S_IRUSR | S_IWUSR), 0);

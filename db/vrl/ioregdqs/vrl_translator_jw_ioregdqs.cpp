@@ -16,7 +16,7 @@ constexpr std::string_view X4_DFM_NAMES[DQS_X4_GROUP_COUNT] = {"x2", "x4", "x5",
 constexpr std::string_view GROUP_LINE = "//----------------BCM for DQS Group : ";
 
 struct DUMP_FILE_CLOSER {
-    ~DUMP_FILE_CLOSER() { VRL_DQS_LEVEL::s_fp.reset(); }
+    ~DUMP_FILE_CLOSER() { VRL_DQS_LEVEL::s_fp.close(); }
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ VRL_TRANSLATOR_JW_IOREGDQS::VRL_TRANSLATOR_JW_IOREGDQS() : m_owned_content(std::
 
     s_num_parameters_set_b2b = s_num_parameters_found_b2b = 0;
     init_parameters_set_map();
-    s_fp.reset();
+    s_fp.close();
     s_do_vrl_dump = s_is_requested_dqs_dump = false;
 }
 
@@ -179,9 +179,10 @@ void VRL_TRANSLATOR_JW_IOREGDQS::init_parameters_set_map() const {
 void VRL_TRANSLATOR_JW_IOREGDQS::open_dump_file() const {
     s_do_vrl_dump = cfg_is_on("vrl_dump_ioregdqs_files", false);
     s_is_requested_dqs_dump = cfg_is_on("vrl_dump_" + m_dqs_group_name, false);
-    if (s_do_vrl_dump) {
-        s_fp = s_is_requested_dqs_dump ? fio_open("vrl_ioregdqs16_attributes.v", "w")
-                                       : fio_open("vrl_ioregdqs16.dump", "a");
+    if (s_do_vrl_dump && s_is_requested_dqs_dump) {
+        s_fp.open("vrl_ioregdqs16_attributes.v", "w");
+    } else if (s_do_vrl_dump) {
+        s_fp.open("vrl_ioregdqs16.dump", "a");
     }
 }
 

@@ -121,7 +121,7 @@ public:
     static unsigned s_num_parameters_set;
     static unsigned s_num_parameters_set_b2b;
     static unsigned s_num_parameters_found_b2b;
-    static FIO_FILE s_fp;
+    static FIO_DUMP_FILE s_fp;
     static bool s_do_vrl_dump;
     static bool s_is_requested_dqs_dump;
 

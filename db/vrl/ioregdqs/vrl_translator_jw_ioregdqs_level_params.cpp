@@ -89,7 +89,7 @@ std::vector<std::string> VRL_DQS_LEVEL::s_attribute_setting_table;
 unsigned VRL_DQS_LEVEL::s_num_parameters_set = 0;
 unsigned VRL_DQS_LEVEL::s_num_parameters_set_b2b = 0;
 unsigned VRL_DQS_LEVEL::s_num_parameters_found_b2b = 0;
-FIO_FILE VRL_DQS_LEVEL::s_fp;
+FIO_DUMP_FILE VRL_DQS_LEVEL::s_fp;
 bool VRL_DQS_LEVEL::s_do_vrl_dump = false;
 bool VRL_DQS_LEVEL::s_is_requested_dqs_dump = false;
 
@@ -189,7 +189,7 @@ const WYS_GENERIC_ENUM_PARAM& VRL_DQS_LEVEL::get_enum_param(std::string_view par
 void VRL_DQS_LEVEL::to_message_dump_file(std::string_view text, std::string_view more_text) {
     if (s_do_vrl_dump) {
         VRL_CHECK(s_fp, "s_fp != NULL");
-        fio_write(s_fp.get(), fmt::format("{}{}\n", text, more_text));
+        s_fp.write(fmt::format("{}{}\n", text, more_text));
     }
 }
 

@@ -17,11 +17,11 @@ std::string get_type_name(DB_OUTPUT_PORT_TYPE port) {
     return port < DB_MAX_OUTPUT_PORT_TYPE ? DB_OUTPUT_PORT_TYPE_STRING(port) : "DB_MAX_OUTPUT_PORT_TYPE";
 }
 
-void write_names(std::FILE* file, const char* label, const std::string& name) {
-    fio_write(file, fmt::format("{}: {}\n", label, name));
+void write_names(FIO_DUMP_FILE& file, const char* label, const std::string& name) {
+    file.write(fmt::format("{}: {}\n", label, name));
 }
 
-void write_names(std::FILE* file, const char* label, const INDEX_TABLE& names) {
+void write_names(FIO_DUMP_FILE& file, const char* label, const INDEX_TABLE& names) {
     for (const auto& [index, name] : names) {
         write_names(file, label, name);
     }
@@ -57,19 +57,19 @@ int get_output_port_size(const CDB_ATOM_TYPE_INFO& primitive, DB_OUTPUT_PORT_TYP
 template <typename NAMES>
 void vrl_dump_port_names(const std::string& file_name, const NUV_HASH<DB_INPUT_PORT_TYPE, NAMES>& inputs,
                          const NUV_HASH<DB_OUTPUT_PORT_TYPE, NAMES>& outputs) {
-    const FIO_FILE file = fio_open(file_name, "w");
+    FIO_DUMP_FILE file(file_name, "w");
     if (!file) {
         return;
     }
-    fio_write(file.get(), "------------------ INPUT PORT MAPPING ------------------\n");
+    file.write("------------------ INPUT PORT MAPPING ------------------\n");
     for (const auto& [port, names] : inputs) {
-        write_names(file.get(), "LOGICAL INPUT PORT", get_type_name(port));
-        write_names(file.get(), "\tGENERIC PHYSICAL IPORT", names);
+        write_names(file, "LOGICAL INPUT PORT", get_type_name(port));
+        write_names(file, "\tGENERIC PHYSICAL IPORT", names);
     }
-    fio_write(file.get(), "\n\n------------------ OUTPUT PORT MAPPING ------------------\n");
+    file.write("\n\n------------------ OUTPUT PORT MAPPING ------------------\n");
     for (const auto& [port, names] : outputs) {
-        write_names(file.get(), "LOGICAL OUTPUT PORT", get_type_name(port));
-        write_names(file.get(), "\tGENERIC PHYSICAL OPORTS", names);
+        write_names(file, "LOGICAL OUTPUT PORT", get_type_name(port));
+        write_names(file, "\tGENERIC PHYSICAL OPORTS", names);
     }
 }
 

@@ -68,14 +68,14 @@ public:
     explicit PARAMETER_DUMP(std::string name) {
         if (cfg_is_on("vrl_dump_" + name, false)) {
             std::ranges::replace(name, '/', '_');  // a site's name must not choose the folder
-            m_file = fio_open(name + "_attributes.v", "w");
+            m_file.open(name + "_attributes.v", "w");
         }
-        VRL_TRANSLATOR_HMCPHYINT::s_fp = m_file.get();
+        VRL_TRANSLATOR_HMCPHYINT::s_fp = m_file ? &m_file : nullptr;
     }
     ~PARAMETER_DUMP() { VRL_TRANSLATOR_HMCPHYINT::s_fp = nullptr; }
 
 private:
-    FIO_FILE m_file;
+    FIO_DUMP_FILE m_file;
 };
 
 void copy_value(CGA_KIND kind, const CDB_ATOM_GENERIC* source_physical_atom, DYN_ENUM source_param,
@@ -143,7 +143,7 @@ struct VRL_TRANSLATOR_HMCPHYINT::CHILDREN {
     std::unique_ptr<VRL_BCM_CONTENT> hmc_bcm;
 };
 
-std::FILE* VRL_TRANSLATOR_HMCPHYINT::s_fp = nullptr;
+FIO_DUMP_FILE* VRL_TRANSLATOR_HMCPHYINT::s_fp = nullptr;
 
 VRL_TRANSLATOR_JW_HMCPHYINT::VRL_TRANSLATOR_JW_HMCPHYINT() : VRL_TRANSLATOR_HMCPHYINT(JW_TRAITS) {}
 
@@ -251,9 +251,9 @@ void VRL_TRANSLATOR_HMCPHYINT::copy_child_params(const WYS_GENERIC_DEFINITION* c
     }
     if (s_fp) {  // each parameter has just been read, so it has a setting
         for (const CGA_SETTING& setting : source_physical_atom->get_settings(CDB_SETTINGS::WRITTEN_OR_DEFAULT)) {
-            fio_write(s_fp, fmt::format("defparam hmcphyint_bcm_inst.{}{} = {}\n", prefix,
-                                        source_physical_atom->get_setting_name(setting.key),
-                                        describe_value(*source_physical_atom, setting)));
+            s_fp->write(fmt::format("defparam hmcphyint_bcm_inst.{}{} = {}\n", prefix,
+                                    source_physical_atom->get_setting_name(setting.key),
+                                    describe_value(*source_physical_atom, setting)));
         }
     }
 }

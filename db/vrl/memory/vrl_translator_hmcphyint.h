@@ -2,9 +2,8 @@
 // the parameters of both and carries the ports of both.
 #pragma once
 
-#include <cstdio>
-
 #include "db/vrl/memory/vrl_interface_port_table.h"
+#include "platform/runtime/fio.h"
 
 class DEV_DIE_INFO;
 struct VRL_HMCPHYINT_TRAITS;
@@ -15,7 +14,7 @@ public:
     VRL_BCM_CONTENT* convert(VRL_ATOM_CONTENT* atom_content, VRL_CONFIG* config) override;
 
     // The parameter dump of the conversion in progress, or null.
-    static std::FILE* s_fp;
+    static FIO_DUMP_FILE* s_fp;
 
 protected:
     explicit VRL_TRANSLATOR_HMCPHYINT(const VRL_HMCPHYINT_TRAITS& traits);

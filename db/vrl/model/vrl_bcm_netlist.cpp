@@ -198,7 +198,7 @@ void VRL_BCM_NETLIST::synch_to_atom_netlist(CDB_ATOM_NETLIST* netlist) {
 }
 
 void VRL_BCM_NETLIST::debug_dump(const char* file_name) const {
-    const FIO_FILE file = fio_open(file_name, "w");
+    FIO_DUMP_FILE file(file_name, "w");
     if (!file) {
         vrl_bcm_debug_message("VRL_BCM_NETLIST::debug_dump(%s) failed to write to file!", file_name);
         return;
@@ -206,12 +206,12 @@ void VRL_BCM_NETLIST::debug_dump(const char* file_name) const {
     for (size_t index = 0; index < get_num_entries(); ++index) {
         const VRL_ATOM_CONTENT* ac = m_atom_info[index];
         const VRL_BCM_CONTENT* bc = m_bcm_info[index];
-        fio_write(file.get(), fmt::format("Index: {}\nLogical Atoms:{}\nPhysical Atoms:{}\n\n", index,
-                                          list_ids(ac ? &ac->m_atoms : nullptr), list_ids(bc ? &bc->m_bcms : nullptr)));
+        file.write(fmt::format("Index: {}\nLogical Atoms:{}\nPhysical Atoms:{}\n\n", index,
+                               list_ids(ac ? &ac->m_atoms : nullptr), list_ids(bc ? &bc->m_bcms : nullptr)));
     }
-    fio_write(file.get(), "ATOM_ID_TO_INDEX_MAP\n\n");
+    file.write("ATOM_ID_TO_INDEX_MAP\n\n");
     for (const auto& [atom_id, index] : m_atom_id_to_index) {
-        fio_write(file.get(), fmt::format("{} => {}\n", atom_id, index));
+        file.write(fmt::format("{} => {}\n", atom_id, index));
     }
 }
 
