@@ -16,6 +16,7 @@ const std::string DQS_SEL = "x0__x0__x5__xir_dqs_path__xir_dqs_sel";
 const std::string OCT = "x0__x0__x5__xir_oct_reg__xir_oct";
 const std::string OCT_CLK_RESET = "x0__x0__x5__xir_oct_reg__xir_oct_clk_rst_gen";
 const std::string FIFO_CTRL = "x0__x0__x5__xir_fifo_ctrl";
+const std::string IP_SCAN_CHAIN = "x0__x0__x5__xir_ip_scn_chn";
 const std::string IOEREG_A0 = "x1__xioereg_top_0___x1";
 const std::string EREG_A0 = IOEREG_A0 + "__xir_ereg";
 
@@ -82,6 +83,15 @@ ATOM_BUILDER place_chain(GROUP& g) {
 
 void place_nothing(GROUP& /*g*/) {}
 
+// The postamble's clock phase and inversion, both worked by the scan chain.
+void place_dynamic_postamble_clock(GROUP& g) {
+    g.place("dqs.clock6")
+        .set("physical_clock_source", "POSTAMBLE")
+        .set(CGA_BOOL_USE_PHASECTRLIN, 1)
+        .set(CGA_ENUM_INVERT_PHASE, CDB_DQS_SWITCH_DYNAMIC)
+        .connect(DB_IPORT_PHASE_CTRL_IN, g.place("dqs.config").output(DB_OPORT_SETTING_OUT));
+}
+
 TEST(DqsDefaults, YieldToAnEarlierSetting) {
     // clang-format off
     const EARLIER_SETTING_CASE cases[] = {
@@ -109,6 +119,10 @@ TEST(DqsDefaults, YieldToAnEarlierSetting) {
         // A flip-flop whose synchronous inputs are both unused does not say what it loads.
         {[](GROUP& g) { place_ff(g, "a0.ereg"); },                  EREG_A0,         "a_rb_sclr_cff_val",   "OE_SCLR_1",            true},
         {[](GROUP& g) { place_ff(g, "a0.ereg").drive(DB_IPORT_FF_SCLR); }, EREG_A0,  "a_rb_sclr_cff_val",   "OE_SCLR_1",            false},
+        // A clock that the scan chain works has no fixed phase or inversion of its own.
+        {place_dynamic_postamble_clock,                             IP_SCAN_CHAIN,   "a_rb_pst_clk_sel_cff", "DQS_PST_CLK_SEL_DQS_CLKX1", true},
+        {place_dynamic_postamble_clock,                             IP_SCAN_CHAIN,   "a_rb_pst_clk_inv_cff", "DQS_PST_CLK_INV",           true},
+        {place_dynamic_postamble_clock,                             IP_SCAN_CHAIN,   "a_rb_pst_clk_inv_ipen", "CFF",                      false},
     };
     // clang-format on
     for (const EARLIER_SETTING_CASE& one : cases) {
