@@ -1,6 +1,9 @@
 #include "fuzz/fuzz_support.h"
 
 #include <cstdlib>
+#include <cstring>
+
+#include <zlib.h>
 
 #include "db/vrl/driver/vrl_postfit.h"
 #include "platform/catalog/catalog.h"
@@ -19,6 +22,16 @@ void run_tolerating_errors(const std::function<void()>& action) {
 DEV_FAMILY_ENUM get_fuzzed_family() {
     const char* name = std::getenv("VANTREL_FUZZ_FAMILY");
     return name ? CATALOG::get().families.find(name).value() : DEV_FAMILY_JOWELLV;
+}
+
+std::string with_checksum_mended(std::string_view bytes) {
+    std::string mended(bytes);
+    if (uint32_t checksum = 0; bytes.size() >= sizeof checksum) {
+        const size_t checked_size = bytes.size() - sizeof checksum;
+        checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), checked_size);
+        std::memcpy(mended.data() + checked_size, &checksum, sizeof checksum);
+    }
+    return mended;
 }
 
 void translate(DESIGN& design, bool regenerate) {

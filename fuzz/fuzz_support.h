@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/project/design.h"
@@ -17,6 +18,9 @@ void run_tolerating_errors(const std::function<void()>& action);
 
 // The factory serves one family per process: the one that VANTREL_FUZZ_FAMILY names, or else jowellv.
 DEV_FAMILY_ENUM get_fuzzed_family();
+
+// A chip file's bytes with the checksum that fits them, so that what lies behind it is read.
+std::string with_checksum_mended(std::string_view bytes);
 
 // Runs the driver on the open design, and makes the result's text.
 void translate(DESIGN& design, bool regenerate);
