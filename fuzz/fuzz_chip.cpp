@@ -1,23 +1,9 @@
 // The chip-file loader, in front of its checksum and behind it. Inputs are loaded onto the seed designs.
-#include <cstring>
-
-#include <zlib.h>
-
 #include "fuzz/fuzz_support.h"
 #include "platform/project/chip_file.h"
 #include "platform/storage/pdb_file.h"
 
 namespace {
-
-std::string with_checksum_mended(std::string_view bytes) {
-    std::string mended(bytes);
-    if (uint32_t checksum = 0; bytes.size() >= sizeof checksum) {
-        const size_t checked_size = bytes.size() - sizeof checksum;
-        checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), checked_size);
-        std::memcpy(mended.data() + checked_size, &checksum, sizeof checksum);
-    }
-    return mended;
-}
 
 void load_and_use(DESIGN& design, std::string_view bytes) {
     run_tolerating_errors([&] {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 #include "db/vrl/driver/vrl_postfit.h"
 #include "platform/catalog/catalog.h"
@@ -70,6 +72,16 @@ DEV_FAMILY_ENUM get_fuzzed_family() {
 const std::vector<std::unique_ptr<DESIGN>>& get_seed_designs() {
     static const std::vector<std::unique_ptr<DESIGN>> designs = read_seed_designs();
     return designs;
+}
+
+std::string with_checksum_mended(std::string_view bytes) {
+    std::string mended(bytes);
+    if (uint32_t checksum = 0; bytes.size() >= sizeof checksum) {
+        const size_t checked_size = bytes.size() - sizeof checksum;
+        checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), checked_size);
+        std::memcpy(mended.data() + checked_size, &checksum, sizeof checksum);
+    }
+    return mended;
 }
 
 void translate(DESIGN& design, bool regenerate) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ DEV_FAMILY_ENUM get_fuzzed_family();
 // scripts/fuzz.sh gives the harnesses as seeds. They are read at the first call. Where there is none, or one cannot be
 // read, the process stops and says why: a harness should call this before its first input.
 const std::vector<std::unique_ptr<DESIGN>>& get_seed_designs();
+
+// A chip file's bytes with the checksum that fits them, so that what lies behind it is read.
+std::string with_checksum_mended(std::string_view bytes);
 
 // Runs the driver on the open design, and makes the result's text.
 void translate(DESIGN& design, bool regenerate);

@@ -15,11 +15,12 @@ PDB_FILE_OWNER get_owner(const DESIGN& design) {
 
 std::unique_ptr<VRL_BCM_NETLIST> read_netlist(const DESIGN& design, std::string_view payload) {
     PDB_SEGMENT segment(payload, &design.get_atom_netlist());
+    segment.set_field("netlist");  // for whether there is one, which no class holds
     VRL_BCM_NETLIST* stored = nullptr;
     pdb_transfer(segment, stored);
     std::unique_ptr<VRL_BCM_NETLIST> netlist(stored);
     if (!segment.is_at_end()) {
-        segment.reject("there is data after the netlist");
+        segment.reject("there is data after it");
     }
     return netlist;
 }

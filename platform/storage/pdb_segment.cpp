@@ -7,9 +7,11 @@
 
 #include "platform/netlist/cdb_atom_netlist.h"
 
-void PDB_SEGMENT::reject(std::string_view reason) const {
-    const std::string place = m_place.class_info ? fmt::format("{}.{}: ", m_place.class_info->name, m_place.field) : "";
-    throw MSG_USER_ERROR(fmt::format("{}{}", place, reason));
+void PDB_SEGMENT::reject(const PLACE& place, std::string_view reason) {
+    if (place.class_info) {
+        throw MSG_USER_ERROR(fmt::format("{}.{}: {}", place.class_info->name, place.field, reason));
+    }
+    throw MSG_USER_ERROR(*place.field ? fmt::format("{}: {}", place.field, reason) : std::string(reason));
 }
 
 void PDB_SEGMENT::transfer(bool& flag) {

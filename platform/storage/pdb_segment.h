@@ -33,7 +33,7 @@ public:
     std::string_view get_output() const { return {m_output.get(), m_output_size}; }
     bool is_at_end() const { return m_input.empty(); }
 
-    // Names what is being read, for the text of a rejection.
+    // Names what is being read, for the text of a rejection. A field outside every class names a part of the file.
     struct PLACE {
         const PDB_CLASS_INFO* class_info = nullptr;
         const char* field = "";
@@ -41,7 +41,9 @@ public:
     [[nodiscard]] PLACE serialize_begin(const PDB_CLASS_INFO* info) { return std::exchange(m_place, {info}); }
     void serialize_end(const PLACE& outer) { m_place = outer; }
     void set_field(const char* name) { m_place.field = name; }
-    [[noreturn]] void reject(std::string_view reason) const;
+    [[noreturn]] void reject(std::string_view reason) const { reject(m_place, reason); }
+    // For a fault that shows only once more has been read than the field itself.
+    [[noreturn]] static void reject(const PLACE& place, std::string_view reason);
 
     template <std::integral NUMBER>
     void transfer(NUMBER& number) {

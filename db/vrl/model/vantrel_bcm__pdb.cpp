@@ -2,8 +2,6 @@
 //
 // A hash starts from the class's seed. A field of enumeration or class type folds in its type, a plain one its size;
 // leading plain fields are part of the seed. Whoever changes a class's fields changes its hash.
-#include <fmt/format.h>
-
 #include "h/vrl_bcm_netlist_sys.h"
 #include "platform/storage/pdb_transfer.h"
 
@@ -65,9 +63,6 @@ void VRL_PORT::serialize(PDB_SEGMENT& segment) {
     PDB_OBJECT_TRANSFER transfer(segment, this);
     transfer.field("m_atom_id", m_atom_id);
     transfer.field("m_port_meta_type", m_port_meta_type);
-    if (m_port_meta_type < VRL_PORT_TYPE_INVALID || m_port_meta_type > VRL_PORT_TYPE_RE_PORT) {
-        segment.reject("no such kind of port");
-    }
     transfer.field("m_port_type", m_port_type);
     transfer.field("m_bus_num", m_bus_num);
     std::string name = get_name();
@@ -149,30 +144,5 @@ void VRL_BCM_NETLIST::serialize(PDB_SEGMENT& segment) {
     transfer.field("m_atom_id_to_index", m_atom_id_to_index);
     if (segment.is_reading()) {
         check_and_finish_loading(segment);
-    }
-}
-
-// Every operation subscripts the vectors with what the index holds, so the two must agree entirely.
-void VRL_BCM_NETLIST::check_and_finish_loading(const PDB_SEGMENT& segment) {
-    if (m_atom_info.size() != m_bcm_info.size()) {
-        segment.reject("the blocks' atom contents and BCM contents differ in number");
-    }
-    m_node_to_id.clear();
-    m_node_to_id.resize(m_atom_id_to_index.size());
-    for (int index = 0; index < std::ssize(m_atom_info); ++index) {
-        if (!m_atom_info[index] != !m_bcm_info[index]) {
-            segment.reject(fmt::format("block {} has only one of its two contents", index));
-        }
-        if (!m_atom_info[index]) {
-            continue;
-        }
-        for (CDB_ATOM_NODE* node : m_atom_info[index]->m_atoms) {
-            if (get_index(node->get_id()) != index || !m_node_to_id.insert(node, node->get_id()).second) {
-                segment.reject(fmt::format("atom {} is not indexed once, under its block", node->get_id()));
-            }
-        }
-    }
-    if (m_node_to_id.size() != m_atom_id_to_index.size()) {
-        segment.reject("the index holds atoms that are in no block");
     }
 }

@@ -1,8 +1,20 @@
 #include "platform/project/chip_file.h"
 
+#include <climits>
 #include <csignal>
+#include <map>
+#include <regex>
+#include <set>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
+#include "fuzz/fuzz_support.h"
+#include "h/vrl_bcm_netlist_sys.h"
+#include "platform/catalog/catalog.h"
+#include "platform/netlist/cdb_atom_generic.h"
+#include "platform/runtime/fio.h"
+#include "platform/storage/pdb_file.h"
 #include "tests/designs/pcie_designs.h"
 #include "tests/support/test_support.h"
 
@@ -40,5 +52,213 @@ TEST(ChipFileDeathTest, AProcessKilledWhileSavingLeavesTheEarlierFileLoadable) {
         design.postfit();
     }
 }
+
+// What the catalogue allows, worked out afresh: the test's own view of what a translation can write.
+class CATALOGUE_VIEW {
+public:
+    // Empty where the block holds only what the catalogue allows; else the first thing that it does not.
+    static std::string find_stranger(const VRL_ATOM_CONTENT& atoms, const VRL_BCM_CONTENT& content) {
+        const auto find = [](const std::list<CDB_ATOM_NODE*>& list, int64_t id) -> const CDB_ATOM_NODE* {
+            const auto at =
+                std::ranges::find(list, id, [](const CDB_ATOM_NODE* atom) { return int64_t{atom->get_id()}; });
+            return at == list.end() ? nullptr : *at;
+        };
+        for (const CDB_ATOM_NODE* atom : content.m_bcms) {
+            for (const CGA_SETTING& setting : atom->get_settings(CDB_SETTINGS::WRITTEN)) {
+                if (!allows(*atom, setting)) {
+                    return fmt::format("atom {} holds {} {}", atom->get_id(), +setting.key.kind, setting.key.id);
+                }
+            }
+        }
+        const auto is_logical = [&](const VRL_PORT& port) {
+            const CDB_ATOM_NODE* atom = find(atoms.m_atoms, port.get_atom_id());
+            return atom && port.get_name().empty() &&
+                   (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT
+                        ? is_named(port)
+                        : fits_primitive(port, atom->get_type_info()));
+        };
+        const auto is_physical = [&](const VRL_PORT& port) {
+            const CDB_ATOM_NODE* atom = find(content.m_bcms, port.get_atom_id());
+            const int type = port.get_raw_port_type();
+            switch (port.get_port_meta_type()) {
+                case VRL_PORT_TYPE_DB_INPUT_PORT:
+                case VRL_PORT_TYPE_DB_OUTPUT_PORT:
+                    return port.get_name().empty() &&
+                           (atom ? fits_primitive(port, atom->get_type_info())
+                                 : find(atoms.m_atoms, port.get_atom_id()) && is_named(port));
+                case VRL_PORT_TYPE_DB_GENERIC_IN:
+                    return atom && atom->is_generic() && type == DB_GENERIC_IN && port.get_bus_num() >= 0 &&
+                           port.get_bus_num() <
+                               atom->as_generic()->get_definition().get_input_width(WYS_PORT_NAME(port.get_name()));
+                case VRL_PORT_TYPE_DB_GENERIC_OUT:
+                    return atom && atom->is_generic() && type == DB_GENERIC_OUT && port.get_bus_num() >= 0 &&
+                           port.get_bus_num() <
+                               atom->as_generic()->get_definition().get_output_width(WYS_PORT_NAME(port.get_name()));
+                case VRL_PORT_TYPE_B2B_FLATTENED:
+                    return atom && type == -1 && port.get_bus_num() >= 0 && port.get_name().empty();
+                default: return false;
+            }
+        };
+        if (const VRL_MAPPING_DATA* mapping = content.m_mapping_data) {
+            for (const auto& [logical, physical] : *mapping->get_ptr_to_logical_to_physical_map()) {
+                if (!is_logical(logical) || !is_physical(physical)) {
+                    return "a logical-to-physical entry of atom " + std::to_string(logical.get_atom_id());
+                }
+            }
+            for (const auto& [physical, logical] : *mapping->get_ptr_to_physical_to_logical_map()) {
+                if (!is_logical(logical) || !is_physical(physical)) {
+                    return "a physical-to-logical entry of atom " + std::to_string(logical.get_atom_id());
+                }
+            }
+            for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
+                if (!is_logical(logical)) {
+                    return "the schematic port " + name;
+                }
+            }
+        }
+        for (const auto& [pair, status] : content.m_attribute_was_set_by_vrl) {
+            const CDB_ATOM_NODE* atom = find(content.m_bcms, pair.m_atom_id);
+            const CGA_KEY key(CGA_KIND_ENUM, static_cast<int>(pair.m_cga_enum));
+            const bool declared = atom && (atom->is_generic() ? find_param(*atom->as_generic(), key) != nullptr
+                                                              : atom->get_type_info().find_attribute(key) != nullptr);
+            if (!declared || !status.m_was_set_by_vrl || pair.m_cga_enum > INT_MAX) {
+                return fmt::format("the record of {} {}", pair.m_atom_id, pair.m_cga_enum);
+            }
+        }
+        return {};
+    }
+
+private:
+    static const WYS_GENERIC_PARAM* find_param(const CDB_ATOM_GENERIC& atom, CGA_KEY key) {
+        for (const WYS_GENERIC_PARAM* param : *atom.get_definition().get_param_definitions()) {
+            if (param->get_key() == key) {
+                return param;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool allows(const CDB_ATOM_NODE& atom, const CGA_SETTING& setting) {
+        if (atom.is_generic()) {
+            const WYS_GENERIC_PARAM* param = find_param(*atom.as_generic(), setting.key);
+            return param && param->accepts(setting.value);
+        }
+        const CGA_ATTRIBUTE* attribute = atom.get_type_info().find_attribute(setting.key);
+        const bool undecided = setting.key.kind == CGA_KIND_ENUM && setting.value == CGA_VALUE(CGA_ENUM_UNDECIDED);
+        return attribute && (attribute->accepts(setting.value) || undecided);
+    }
+
+    static bool fits_primitive(const VRL_PORT& port, const CDB_ATOM_TYPE_INFO& type) {
+        const auto fits = [&](const auto& widths, auto key) {
+            const auto found = widths.find(key);
+            return found != widths.end() && port.get_bus_num() >= 0 && port.get_bus_num() < found->second;
+        };
+        switch (port.get_port_meta_type()) {
+            case VRL_PORT_TYPE_DB_INPUT_PORT:
+                return fits(type.get_inputs(), DB_INPUT_PORT_TYPE{port.get_raw_port_type()});
+            case VRL_PORT_TYPE_DB_OUTPUT_PORT:
+                return fits(type.get_outputs(), DB_OUTPUT_PORT_TYPE{port.get_raw_port_type()});
+            default: return false;
+        }
+    }
+
+    static bool is_named(const VRL_PORT& port) {
+        const CATALOG& catalog = CATALOG::get();
+        const int type = port.get_raw_port_type();
+        const std::string_view name = [&] {
+            switch (port.get_port_meta_type()) {
+                case VRL_PORT_TYPE_DB_INPUT_PORT: return catalog.input_ports.get_name(DB_INPUT_PORT_TYPE{type});
+                case VRL_PORT_TYPE_DB_OUTPUT_PORT: return catalog.output_ports.get_name(DB_OUTPUT_PORT_TYPE{type});
+                default: return catalog.buried_ports.get_name(DB_BURIED_PORT_TYPE{type});
+            }
+        }();
+        return !name.empty() && port.get_bus_num() >= 0;
+    }
+};
+
+std::string find_stranger(VRL_BCM_NETLIST& netlist) {
+    std::set<unsigned> physical_ids;
+    for (size_t index = 0; index < netlist.get_atom_info()->size(); ++index) {
+        const VRL_ATOM_CONTENT* atoms = netlist.get_atom_info()->at(index);
+        const VRL_BCM_CONTENT* content = netlist.get_bcm_info()->at(index);
+        if (!atoms || !content) {
+            continue;
+        }
+        for (const CDB_ATOM_NODE* atom : content->m_bcms) {
+            if (atom->get_id() < CDB_FIRST_PHYSICAL_ID || !physical_ids.insert(atom->get_id()).second) {
+                return fmt::format("physical atom {}", atom->get_id());
+            }
+        }
+        if (std::string stranger = CATALOGUE_VIEW::find_stranger(*atoms, *content); !stranger.empty()) {
+            return fmt::format("block {}: {}", index, stranger);
+        }
+    }
+    return {};
+}
+
+// What a refusal names: a stored field, or a part of the file around the netlist.
+std::string get_refused_field(const std::string& error) {
+    static const std::regex FIELD(R"(^([A-Z_]+\.m_[a-z_]+|netlist): )");
+    constexpr std::pair<const char*, const char*> FILE_PARTS[] = {
+        {"not a chip file", "magic"},
+        {"the file is of version", "version"},
+        {"the file is of family", "family"},
+        {"saved from another design", "design"},
+        {"another catalogue or stored layout", "schema"},
+    };
+    if (std::smatch match; std::regex_search(error, match, FIELD)) {
+        return match[1];
+    }
+    for (const auto& [complaint, part] : FILE_PARTS) {
+        if (error.find(complaint) != std::string::npos) {
+            return part;
+        }
+    }
+    return {};
+}
+
+class ForgedChip : public testing::TestWithParam<std::string> {};
+
+// With its checksum mended, a changed byte gets past the file's one check on its own contents.
+TEST_P(ForgedChip, IsRefusedByFieldOrHoldsOnlyWhatTheCatalogueAllows) {
+    constexpr int CHANGES = 600;
+    const SCRATCH_FOLDER folder;
+    const std::unique_ptr<DESIGN> design = translate_example(GetParam());
+    ASSERT_EQ(find_stranger(*design->get_chip().get_bcm_netlist()), "");
+    save_chip(*design, "chip");
+    const std::string chip = fio_read_file("chip");
+    const PDB_FILE_OWNER owner{design->get_family(), design->get_fingerprint()};
+
+    std::mt19937 random(11);
+    std::map<std::string, int> refusals;
+    int loaded = 0;
+    for (int change = 0; change < CHANGES; ++change) {
+        std::string bytes = chip;
+        const size_t at = random() % (bytes.size() - sizeof(uint32_t));
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+        const std::string error =
+            get_user_error([&] { load_chip_payload(*design, pdb_unwrap_file(with_checksum_mended(bytes), owner)); });
+        if (error != "(no error)") {
+            const std::string field = get_refused_field(error);
+            EXPECT_NE(field, "") << error;
+            ++refusals[field];
+            continue;
+        }
+        ++loaded;
+        EXPECT_EQ(find_stranger(*design->get_chip().get_bcm_netlist()), "") << "byte " << at;
+        get_result_text(*design);
+    }
+    std::string tally = fmt::format("{}: {} loaded", GetParam(), loaded);
+    for (const auto& [field, count] : refusals) {
+        tally += fmt::format(", {} {}", count, field);
+    }
+    RecordProperty("tally", tally);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ForgedChip,
+                         testing::Values("jw_lab", "jw_dqs", "jw_dsp", "jw_memory", "jw_pcie", "kz_lab", "kz_dpa",
+                                         "kz_dsp", "kz_m20k", "kz_lutram", "jw_lutram", "jw_m10k", "yr_dqs",
+                                         "yr_memory"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

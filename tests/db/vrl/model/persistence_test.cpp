@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/project/chip_file.h"
 #include "platform/storage/pdb_transfer.h"
@@ -64,22 +68,30 @@ protected:
         netlist()->detach_cdb_atom_node(design.get_atom_netlist().find_node(2), false);
 
         VRL_BCM_CONTENT* content = netlist()->get_bcm(1);
-        const CDB_ATOM_NODE* atom = content->get_bcm_atom();
-        VRL_MAPPING_DATA* mapping = content->set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
-        mapping->set_logical_to_physical_mapping({1, DB_IPORT_CLK, 0}, VRL_PORT(atom->get_id(), DB_GENERIC_IN, 2, "c"));
-        mapping->set_logical_to_schematic_mapping({1, DB_IPORT_CLK, 0}, "top/\"clk\"");
-        vrl_mark_attribute_set_by_vrl(atom, &content->m_attribute_was_set_by_vrl,
-                                      CGA_ENUM_DATA_ENUM{DYN_ENUM("CGA_ENUM_DATA_ENUM::LANE_MASK").get_value()});
+        hip = content->get_bcm_atom()->get_id();
+        fifo = content->add_bcm_atom(CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_ir_vfifo")))->get_id();
+        map_clock(*content);
+        vrl_mark_attribute_set_by_vrl(content->m_bcms.front(), &content->m_attribute_was_set_by_vrl, LANE_MASK);
     }
 
     VRL_BCM_NETLIST* netlist() const { return design.get_chip().get_bcm_netlist(); }
 
+    void map_clock(VRL_BCM_CONTENT& content) const {
+        VRL_MAPPING_DATA* mapping = content.set_mapping_data(std::make_unique<VRL_MAPPING_DATA>());
+        mapping->set_logical_to_physical_mapping({1, DB_IPORT_CLK, 0}, VRL_PORT(fifo, DB_GENERIC_IN, 0, "rd_clk"));
+        mapping->set_logical_to_schematic_mapping({1, DB_IPORT_CLK, 0}, "top/\"clk\"");
+    }
+
+    const CGA_ENUM_DATA_ENUM LANE_MASK{DYN_ENUM("CGA_ENUM_DATA_ENUM::LANE_MASK").get_value()};
     DESIGN_BUILDER design{DEV_FAMILY_JOWELLV};
+    int hip = 0;  // block 0's two physical atoms
+    int fifo = 0;
 };
 
 TEST_F(StoredChip, ComesBackWholeAndReadyToSynchronise) {
     const std::string result = get_result_text(design);
-    EXPECT_THAT(result, HasSubstr(R"("physical": {"kind": "generic_input", "type": 3364, "bit": 2, "name": "c"})"));
+    EXPECT_THAT(result,
+                HasSubstr(R"("physical": {"kind": "generic_input", "type": 3364, "bit": 0, "name": "rd_clk"})"));
     EXPECT_THAT(result, HasSubstr(R"("name": "top/\"clk\"")"));
     EXPECT_THAT(result, testing::ContainsRegex("\"set_by_vrl\": \\[\n *\"LANE_MASK\"\n"));
     const unsigned physical_id = netlist()->get_bcm(3)->get_bcm_atom()->get_id();
@@ -121,7 +133,7 @@ TEST_F(StoredChip, AnyCutOrChangedByteIsRefusedOrHarmless) {
     for (size_t size = 0; size < payload.size(); ++size) {
         EXPECT_THROW(load_chip_payload(design, payload.substr(0, size)), MSG_USER_ERROR) << size;
     }
-    EXPECT_REFUSED(load_chip_payload(design, payload + '\0'), "there is data after the netlist");
+    EXPECT_REFUSED(load_chip_payload(design, payload + '\0'), "netlist: there is data after it");
     EXPECT_EQ(netlist(), before);
 
     for (size_t at = 0; at < payload.size(); ++at) {
@@ -150,6 +162,63 @@ TEST_F(StoredChip, IsRefusedWhenItsVectorsAndIndexDisagree) {
 
     netlist()->get_bcm_info()->push_back(nullptr);
     EXPECT_REFUSED(load_chip_payload(design, store(netlist())), HasSubstr("differ in number"));
+}
+
+// Each change stores a value that no translation writes, and only that one.
+TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
+    using CHANGE = std::function<void(VRL_BCM_CONTENT&)>;
+    const auto map = [](VRL_PORT logical, VRL_PORT physical) -> CHANGE {
+        return [=](VRL_BCM_CONTENT& content) {
+            content.m_mapping_data->set_logical_to_physical_mapping(logical, physical);
+        };
+    };
+    const auto name = [](VRL_PORT logical) -> CHANGE {
+        return
+            [=](VRL_BCM_CONTENT& content) { content.m_mapping_data->set_logical_to_schematic_mapping(logical, "x"); };
+    };
+    const auto record = [](int atom, int attribute, bool set) -> CHANGE {
+        return [=](VRL_BCM_CONTENT& content) {
+            content.m_attribute_was_set_by_vrl[VRL_ATOM_CGA_ENUM_PAIR(atom, attribute)].m_was_set_by_vrl = set;
+        };
+    };
+    const VRL_PORT clock(1, DB_IPORT_CLK, 0);
+    const VRL_PORT read_clock(fifo, DB_GENERIC_IN, 0, "rd_clk");
+    const int clk = DB_IPORT_CLK;
+    const std::pair<CHANGE, std::string> cases[] = {
+        {map({3, DB_IPORT_CLK, 0}, read_clock), "VRL_PORT.m_atom_id: block 0 has no logical atom 3"},
+        {map({1, DB_IPORT_D, 0}, read_clock),
+         fmt::format("VRL_PORT.m_port_type: atom 1, a pcie_hip, has no input port {}", +DB_IPORT_D)},
+        {map({1, DB_IPORT_CLK, 1}, read_clock), fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 1", clk)},
+        {name(VRL_PORT(1, 0)), "VRL_PORT.m_port_meta_type: a logical port is of kind 4"},
+        {name(VRL_PORT(1, DB_BURIED_PORT_TYPE{999}, 0)), "VRL_PORT.m_port_type: there is no port 999 of kind 5"},
+        {map(clock, VRL_PORT(fifo, DB_GENERIC_IN, 0, "qvld")),
+         fmt::format(R"(VRL_PORT.m_name: atom {}, a jowellv_bcm_ir_vfifo, has no input port "qvld")", fifo)},
+        {map(clock, VRL_PORT(fifo, DB_GENERIC_IN, 1, "rd_clk")),
+         fmt::format("VRL_PORT.m_bus_num: port {} of atom {} has no bit 1", +DB_GENERIC_IN, fifo)},
+        {map(clock, VRL_PORT(fifo, DB_IPORT_CLK, 0, "rd_clk")),
+         fmt::format("VRL_PORT.m_port_type: a generic input port has the type {}", clk)},
+        {map(clock, VRL_PORT(hip, DB_IPORT_CLK, 0)),
+         fmt::format("VRL_PORT.m_port_type: atom {}, a generic_bcm, has no input port {}", hip, clk)},
+        {map(clock, VRL_PORT(1, 7)), "VRL_PORT.m_atom_id: block 0 has no physical atom 1"},
+        {map(clock, VRL_PORT(hip, DEV_ELEMENT_ENUM{1}, 0)),
+         "VRL_PORT.m_port_meta_type: no translation maps a physical port of kind 6"},
+        {record(1, LANE_MASK, true), "VRL_ATOM_CGA_ENUM_PAIR.m_atom_id: block 0 has no physical atom 1"},
+        {record(fifo, LANE_MASK, true),
+         fmt::format("VRL_ATOM_CGA_ENUM_PAIR.m_cga_enum: atom {} has no enumerated attribute {}", fifo, +LANE_MASK)},
+        {record(hip, LANE_MASK, false), "VRL_ATOM_CGA_STATUS.m_was_set_by_vrl: an attribute is recorded as not set"},
+        {[&](VRL_BCM_CONTENT& content) {
+             const auto& definition = content.m_bcms.back()->as_generic()->get_definition();
+             netlist()->get_bcm(3)->add_bcm_atom(std::make_unique<CDB_ATOM_GENERIC>(definition, hip));
+         },
+         fmt::format("VRL_BCM_CONTENT.m_bcms: there are two physical atoms {}", hip)},
+    };
+    VRL_BCM_CONTENT& content = *netlist()->get_bcm(1);
+    for (const auto& [change, complaint] : cases) {
+        map_clock(content);
+        content.m_attribute_was_set_by_vrl.clear();
+        change(content);
+        EXPECT_REFUSED(load_chip_payload(design, store(netlist())), complaint);
+    }
 }
 
 }  // namespace
