@@ -23,6 +23,12 @@ public:
     CDB_ATOM_TYPE_INFO& add_output(DB_OUTPUT_PORT_TYPE port, std::string_view name, int width = 1);
     CDB_ATOM_TYPE_INFO& add_output(DB_OUTPUT_PORT_TYPE port, int width = 1);
 
+    // A block whose ports are also numbered as one flat range, from 0.
+    CDB_ATOM_TYPE_INFO& set_flattened_ports(int count) {
+        m_flattened_ports = count;
+        return *this;
+    }
+
     // The full name of an attribute added from now on is this prefix and its short name, in upper case.
     CDB_ATOM_TYPE_INFO& set_attribute_prefix(std::string prefix);
     // Primitives share an attribute by adding the same key under the same full name.
@@ -38,6 +44,8 @@ public:
     int get_width(DB_OUTPUT_PORT_TYPE port) const;
     const std::map<DB_INPUT_PORT_TYPE, int>& get_inputs() const { return m_input_widths; }
     const std::map<DB_OUTPUT_PORT_TYPE, int>& get_outputs() const { return m_output_widths; }
+    // 0 for a primitive that is not such a block.
+    int get_flattened_ports() const { return m_flattened_ports; }
 
     // In the order of declaration.
     std::span<const CGA_ATTRIBUTE* const> get_attributes() const { return m_attributes; }
@@ -54,6 +62,7 @@ private:
     CDB_ATOM_BASIC_TYPE m_basic_type;
     std::map<DB_INPUT_PORT_TYPE, int> m_input_widths;
     std::map<DB_OUTPUT_PORT_TYPE, int> m_output_widths;
+    int m_flattened_ports = 0;
     std::string m_attribute_prefix;
     std::vector<const CGA_ATTRIBUTE*> m_attributes;
     std::unordered_map<uint64_t, const CGA_ATTRIBUTE*> m_attributes_by_key;

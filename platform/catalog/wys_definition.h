@@ -136,12 +136,16 @@ public:
     void add_params_of(const WYS_GENERIC_DEFINITION& other, std::string_view prefix);
     void add_input(std::string_view name, int width = 1);
     void add_output(std::string_view name, int width = 1);
+    // A block whose ports are also numbered as one flat range, from 0.
+    void set_flattened_ports(int count) { m_flattened_ports = count; }
 
     const std::string& get_name() const { return m_name; }
     const WYS_GENERIC_PARAM_DEFINITIONS* get_param_definitions() const { return &m_definitions; }
     // 0 for a port that the type lacks.
     int get_input_width(const WYS_PORT_NAME& port) const;
     int get_output_width(const WYS_PORT_NAME& port) const;
+    // 0 for a type that is not such a block.
+    int get_flattened_ports() const { return m_flattened_ports; }
 
 private:
     void add_param(std::unique_ptr<WYS_GENERIC_PARAM> param, std::string_view name, CGA_KIND kind,
@@ -153,6 +157,7 @@ private:
     WYS_GENERIC_PARAM_DEFINITIONS m_definitions;
     GEN_NAME_MAP<int> m_input_widths;
     GEN_NAME_MAP<int> m_output_widths;
+    int m_flattened_ports = 0;
 };
 
 class WYS_GENERIC_DEFINITIONS {

@@ -48,7 +48,7 @@ const char* get_direction(const VRL_PORT& port) {
     return is_input(port.get_port_meta_type()) ? "input" : "output";
 }
 
-// A port whose bits are not counted, such as a flattened block's, may have any bit that is not negative.
+// A port whose bits the catalogue does not count may have any bit that is not negative.
 void check_bit(const VRL_PORT& port, int width) {
     if (port.get_bus_num() < 0 || port.get_bus_num() >= width) {
         reject<VRL_PORT>("m_bus_num", fmt::format("port {} of atom {} has no bit {}", port.get_raw_port_type(),
@@ -113,6 +113,21 @@ void check_named_port(const VRL_PORT& port, const CDB_ATOM_GENERIC& atom) {
                                                definition.get_name(), get_direction(port), name.get_text()));
     }
     check_bit(port, width);
+}
+
+// A port of a block whose ports are numbered as one range, such as a LAB.
+void check_flattened_port(const VRL_PORT& port, const CDB_ATOM_NODE& atom) {
+    const CDB_ATOM_GENERIC* generic = atom.as_generic();
+    const int width =
+        generic ? generic->get_definition().get_flattened_ports() : atom.get_type_info().get_flattened_ports();
+    if (width == 0) {
+        reject<VRL_PORT>("m_port_meta_type", fmt::format("atom {} has no flattened ports", port.get_atom_id()));
+    }
+    if (port.get_raw_port_type() != -1) {
+        reject<VRL_PORT>("m_port_type", fmt::format("a flattened port has the type {}", port.get_raw_port_type()));
+    }
+    check_bit(port, width);
+    check_no_name(port);
 }
 
 bool declares(const CDB_ATOM_NODE& atom, CGA_KEY key) {
@@ -193,12 +208,7 @@ private:
                 if (!atom) {
                     reject_atom(port.get_atom_id(), "physical");
                 }
-                if (port.get_raw_port_type() != -1) {
-                    reject<VRL_PORT>("m_port_type",
-                                     fmt::format("a flattened port has the type {}", port.get_raw_port_type()));
-                }
-                check_bit(port, INT_MAX);
-                check_no_name(port);
+                check_flattened_port(port, *atom);
                 return;
             default:
                 // No translator maps a physical register or routing element.

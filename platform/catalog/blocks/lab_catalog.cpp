@@ -9,6 +9,9 @@ namespace {
 
 using NAMES = std::vector<std::string>;
 
+// The ports of a whole LAB, its ALEs' and its control block's, are also numbered as one range.
+constexpr int LAB_FLATTENED_PORTS = 1024;
+
 NUV_BOOL_VECTOR empty_lut_mask() {
     return {LAB_LUT_MASK_BITS, false};
 }
@@ -108,6 +111,7 @@ void declare_jw_lcb(WYS_GENERIC_DEFINITION& block) {
 }
 
 void declare_jw_lab(WYS_GENERIC_DEFINITION& block, const NAMES& lut_modes) {
+    block.set_flattened_ports(LAB_FLATTENED_PORTS);
     for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
         declare_jw_ale(block, ale, lut_modes);
     }
@@ -214,7 +218,7 @@ void declare_kz_instance(CDB_ATOM_TYPE_INFO& lab, const KZ_INSTANCE_KIND& kind, 
 }
 
 void declare_kz_lab(CDB_ATOM_TYPE_INFO& lab) {
-    lab.set_attribute_prefix("KZ_LA_LAB_");
+    lab.set_flattened_ports(LAB_FLATTENED_PORTS).set_attribute_prefix("KZ_LA_LAB_");
     for (int ale = 0; ale < LAB_NUM_ALES; ++ale) {
         declare_kz_instance(lab, KZ_ALE, get_kz_ale_first_id(ale), fmt::format("xale{}", ale));
         lab.add_attribute(cga_get_kz_lab_lut_mask_id(ale), fmt::format("xale{}__xlut__lut_mask", ale))

@@ -94,8 +94,15 @@ public:
                     return atom && atom->is_generic() && type == DB_GENERIC_OUT && port.get_bus_num() >= 0 &&
                            port.get_bus_num() <
                                atom->as_generic()->get_definition().get_output_width(WYS_PORT_NAME(port.get_name()));
-                case VRL_PORT_TYPE_B2B_FLATTENED:
-                    return atom && type == -1 && port.get_bus_num() >= 0 && port.get_name().empty();
+                case VRL_PORT_TYPE_B2B_FLATTENED: {
+                    if (!atom) {
+                        return false;
+                    }
+                    const int ports = atom->is_generic() ? atom->as_generic()->get_definition().get_flattened_ports()
+                                                         : atom->get_type_info().get_flattened_ports();
+                    return type == -1 && port.get_bus_num() >= 0 && port.get_bus_num() < ports &&
+                           port.get_name().empty();
+                }
                 default: return false;
             }
         };

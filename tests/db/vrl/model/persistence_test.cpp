@@ -184,6 +184,8 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
     const VRL_PORT clock(1, DB_IPORT_CLK, 0);
     const VRL_PORT read_clock(fifo, DB_GENERIC_IN, 0, "rd_clk");
     const int clk = DB_IPORT_CLK;
+    VRL_BCM_CONTENT& content = *netlist()->get_bcm(1);
+    const int lab = content.add_bcm_atom(CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_la_lab")))->get_id();
     const std::pair<CHANGE, std::string> cases[] = {
         {map({3, DB_IPORT_CLK, 0}, read_clock), "VRL_PORT.m_atom_id: block 0 has no logical atom 3"},
         {map({1, DB_IPORT_D, 0}, read_clock),
@@ -200,6 +202,8 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
         {map(clock, VRL_PORT(hip, DB_IPORT_CLK, 0)),
          fmt::format("VRL_PORT.m_port_type: atom {}, a generic_bcm, has no input port {}", hip, clk)},
         {map(clock, VRL_PORT(1, 7)), "VRL_PORT.m_atom_id: block 0 has no physical atom 1"},
+        {map(clock, VRL_PORT(hip, 7)), fmt::format("VRL_PORT.m_port_meta_type: atom {} has no flattened ports", hip)},
+        {map(clock, VRL_PORT(lab, 1024)), fmt::format("VRL_PORT.m_bus_num: port -1 of atom {} has no bit 1024", lab)},
         {map(clock, VRL_PORT(hip, DEV_ELEMENT_ENUM{1}, 0)),
          "VRL_PORT.m_port_meta_type: no translation maps a physical port of kind 6"},
         {record(1, LANE_MASK, true), "VRL_ATOM_CGA_ENUM_PAIR.m_atom_id: block 0 has no physical atom 1"},
@@ -212,7 +216,6 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
          },
          fmt::format("VRL_BCM_CONTENT.m_bcms: there are two physical atoms {}", hip)},
     };
-    VRL_BCM_CONTENT& content = *netlist()->get_bcm(1);
     for (const auto& [change, complaint] : cases) {
         map_clock(content);
         content.m_attribute_was_set_by_vrl.clear();
