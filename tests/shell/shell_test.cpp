@@ -1,4 +1,5 @@
 // These drive the real shell, as a process of its own.
+#include <climits>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -171,6 +172,16 @@ TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
     EXPECT_EQ(full.errors, "Error: result: cannot write: File too large\n");
     EXPECT_EQ(fio_read_file("result"), "earlier");
     EXPECT_THAT(folder.list_files(), ElementsAre("result"));
+}
+
+TEST_F(Shell, WritesFilesWhoseNamesTakeTheWholeLimit) {
+    const std::string chip(NAME_MAX, 'c');
+    const std::string result(NAME_MAX, 'r');
+    const RUN run =
+        run_on_design(pcie, fmt::format("postfit; save_chip {0}; load_chip {0}; write_result {1}", chip, result));
+    EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(fio_read_file(result), HasSubstr("pcie_x0_y40"));
+    EXPECT_THAT(folder.list_files(), ElementsAre(chip, result));
 }
 
 // Opening a pipe would wait for ever, and renaming onto it would replace it.
