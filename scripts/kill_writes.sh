@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # Kills the shell at random moments while it writes the result and the chip file of a design of 100,000 atoms, and
 # checks after each kill that the earlier file is whole and that nothing else is left: kill_writes.sh [KILLS [FOLDER]].
-# KILLS (40) alternate between write_result and save_chip; FOLDER (a fresh one) may be on any file system.
-# Needs the release build of the shell (make run).
+# KILLS (40) alternate between write_result and save_chip. The files go to a fresh folder inside FOLDER (by default the
+# temporary folder), which may be on any file system. Needs the release build of the shell (make run).
 set -euo pipefail
 kills=${1:-40}
 shell=$PWD/build/release/bin/vantrel_sh
 work=$(mktemp -d)
-folder=${2:-$work/out}
-mkdir -p "$folder"
-folder=$(realpath "$folder")
-[[ -z $(ls -A "$folder") ]] || { echo "$folder is not empty" >&2; exit 1; }
+folder=$(realpath "$(mktemp -d -p "${2:-$work}")")
 result=$(printf 'r%.0s' {1..255}) # the longest name that a file may have
 chip=chip
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work" "${folder:?}/$result" "${folder:?}/$chip"' EXIT
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work" "$folder"' EXIT
 
 # A LUT and the register that it feeds and reads, ten to a LAB, as the design-file benchmark makes them.
 "$shell" /dev/stdin "$work/design.json" <<'TCL'
@@ -80,7 +77,7 @@ for ((kill = 0; kill < kills; ++kill)); do
     during[$name]=$((${during[$name]:-0} + (open > 0)))
     cmp -s "$folder/$result" "$work/result" || { echo "kill $kill ($name): the result is not whole" >&2; exit 1; }
     cmp -s "$folder/$chip" "$work/chip" || { echo "kill $kill ($name): the chip file is not whole" >&2; exit 1; }
-    left=$(ls -A "$folder" | grep -v -x -e "$result" -e "$chip" || true)
+    left=$(find "$folder" -mindepth 1 ! -name "$result" ! -name "$chip" -printf "%f ")
     [[ -z $left ]] || { echo "kill $kill ($name) left: $left" >&2; exit 1; }
 done
 for name in write_result save_chip; do
