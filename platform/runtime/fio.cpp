@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include "platform/runtime/gen_string.h"
 #include "platform/runtime/msg_error.h"
 
 namespace {
@@ -45,6 +48,51 @@ std::string follow_link(const std::string& path) {
         fail(path, "write", error.message().c_str());
     }
     return target;
+}
+
+// A temporary name is "vantrel-HASH-PID.tmp". HASH, of the target's name, tells whose it is without holding that
+// name, which may already take all 255 bytes that the file system allows; PID tells which process made it, so that a
+// later write can tell a leftover from a write under way. A clash of two names' hashes costs nothing: a leftover is
+// only ever removed once its process is gone.
+constexpr std::string_view TEMPORARY_PREFIX = "vantrel-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr mode_t CREATED_MODE = 0666;  // less the umask, as fopen creates a file
+
+std::string get_temporary_prefix(const std::string& name) {
+    return fmt::format("{}{:08x}-", TEMPORARY_PREFIX, gen_fnv_hash(GEN_FNV_OFFSET, name));
+}
+
+// A name with our own process id is not of a write under way, since a process writes a file once at a time: it was
+// left by an earlier process that had our id.
+bool is_left_over(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with(TEMPORARY_SUFFIX)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(TEMPORARY_SUFFIX.size());
+    const std::optional<pid_t> process = gen_parse_number<pid_t>(name);
+    return process && *process > 0 && (*process == getpid() || (kill(*process, 0) != 0 && errno == ESRCH));
+}
+
+void remove_left_over_names(DIR* folder, std::string_view prefix) {
+    while (const dirent* entry = readdir(folder)) {
+        if (is_left_over(entry->d_name, prefix)) {
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+    }
+}
+
+// Null, with errno set, where the folder's file system cannot make a file without a name.
+FIO_FILE open_unnamed(int folder) {
+    const int descriptor = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, CREATED_MODE);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    FIO_FILE file(fdopen(descriptor, "wb"));
+    if (!file) {
+        close(descriptor);
+    }
+    return file;
 }
 
 }  // namespace
@@ -125,16 +173,26 @@ FIO_ATOMIC_FILE::FIO_ATOMIC_FILE(std::string path) : m_path(std::move(path)) {
     if (stat(m_path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         fail(m_path, "write", "not a regular file");
     }
-    m_final_path = follow_link(m_path);
-    m_temporary_path = fmt::format("{}.{}.tmp", m_final_path, getpid());
-    unlink(m_temporary_path.c_str());  // left by a killed process that had our process id
-    m_file = fio_open(m_temporary_path, "wbx");
+    const std::filesystem::path target = follow_link(m_path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    m_name = target.filename();
+    m_folder.reset(opendir(folder.c_str()));
+    check(m_folder != nullptr);
+
+    const std::string prefix = get_temporary_prefix(m_name);
+    m_temporary_name = fmt::format("{}{}{}", prefix, getpid(), TEMPORARY_SUFFIX);
+    remove_left_over_names(m_folder.get(), prefix);
+    m_file = open_unnamed(get_folder_descriptor());
+    if (!m_file && (errno == EOPNOTSUPP || errno == EISDIR)) {  // EISDIR: from a kernel older than such files
+        m_file = fio_open(folder / m_temporary_name, "wbx");
+        m_named = m_file != nullptr;
+    }
     check(m_file != nullptr);
 }
 
 FIO_ATOMIC_FILE::~FIO_ATOMIC_FILE() {
-    if (!m_committed) {
-        unlink(m_temporary_path.c_str());
+    if (m_named && !m_committed) {
+        unlinkat(get_folder_descriptor(), m_temporary_name.c_str(), 0);
     }
 }
 
@@ -143,10 +201,23 @@ void FIO_ATOMIC_FILE::write(std::string_view bytes) {
 }
 
 void FIO_ATOMIC_FILE::commit() {
-    check(std::fflush(m_file.get()) == 0 && fsync(fileno(m_file.get())) == 0);
-    check(std::fclose(m_file.release()) == 0);
-    check(std::rename(m_temporary_path.c_str(), m_final_path.c_str()) == 0);
+    const int descriptor = fileno(m_file.get());
+    check(std::fflush(m_file.get()) == 0 && fsync(descriptor) == 0);
+    const int folder = get_folder_descriptor();
+    if (!m_named) {
+        // Linking the open file by its name under /proc needs no privilege, unlike linking the descriptor itself.
+        const std::string open_file = fmt::format("/proc/self/fd/{}", descriptor);
+        check(linkat(AT_FDCWD, open_file.c_str(), folder, m_temporary_name.c_str(), AT_SYMLINK_FOLLOW) == 0);
+        m_named = true;
+    }
+    check(renameat(folder, m_temporary_name.c_str(), folder, m_name.c_str()) == 0);
     m_committed = true;
+    check(std::fclose(m_file.release()) == 0);
+    check(fsync(folder) == 0);  // else a power cut could bring back the earlier file, or none
+}
+
+int FIO_ATOMIC_FILE::get_folder_descriptor() const {
+    return dirfd(m_folder.get());
 }
 
 void FIO_ATOMIC_FILE::check(bool succeeded) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <dirent.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@ struct FIO_CLOSER {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FIO_FILE = std::unique_ptr<std::FILE, FIO_CLOSER>;
+
+struct FIO_FOLDER_CLOSER {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+using FIO_FOLDER = std::unique_ptr<DIR, FIO_FOLDER_CLOSER>;
 
 // Null when the file cannot be opened.
 FIO_FILE fio_open(const std::string& path, const char* mode);
@@ -48,6 +54,8 @@ std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 std::string fio_read_file(const std::string& path);
 
 // A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
+// It is written without a name in the target's folder, and named only for the instant before it replaces the target,
+// so a killed process leaves nothing, or at most that short name, which a later write of the same file removes.
 // A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR.
 class FIO_ATOMIC_FILE {
 public:
@@ -60,11 +68,14 @@ public:
     void commit();
 
 private:
+    int get_folder_descriptor() const;
     void check(bool succeeded) const;
 
     std::string m_path;  // as the user gave it, for errors
-    std::string m_final_path;
-    std::string m_temporary_path;
+    std::string m_name;  // of the file written, within m_folder: a link's target
+    std::string m_temporary_name;
+    FIO_FOLDER m_folder;
     FIO_FILE m_file;
+    bool m_named = false;  // whether m_temporary_name exists in m_folder
     bool m_committed = false;
 };

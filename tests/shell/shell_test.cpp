@@ -1,4 +1,5 @@
 // These drive the real shell, as a process of its own.
+#include <climits>
 #include <regex>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -243,6 +244,16 @@ TEST_F(Shell, ADumpThatDoesNotFitLeavesTheTranslationWhole) {
     // Both netlists wrote the file as they went, the first within load_chip, which still succeeds.
     EXPECT_EQ(run.errors, "Error: DBCM_CHIP.debug.txt: cannot write: No space left on device\n");
     EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(Shell, WritesFilesWhoseNamesTakeTheWholeLimit) {
+    const std::string chip(NAME_MAX, 'c');
+    const std::string result(NAME_MAX, 'r');
+    const RUN run =
+        run_on_design(pcie, fmt::format("postfit; save_chip {0}; load_chip {0}; write_result {1}", chip, result));
+    EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(fio_read_file(result), HasSubstr("pcie_x0_y40"));
+    EXPECT_THAT(folder.list_files(), ElementsAre(chip, result));
 }
 
 // Opening a pipe would wait for ever, and renaming onto it would replace it.
