@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzzer side by side for SECONDS: fuzz.sh SECONDS. Needs the "fuzz" preset built.
 # The seeds are the designs in examples and fuzz/seeds/designs (those of a family that the examples lack), the chips
-# saved from them, and fuzz/seeds/xml. A harness stops at once if its family has no seed design. Corpora, logs and any input that fails are kept under build/fuzz/runs.
+# saved from them, and fuzz/seeds/xml. A harness stops at once if its family has no seed design. Corpora, logs and any
+# input that fails are kept under build/fuzz/runs.
 set -euo pipefail
 seconds=${1:?usage: fuzz.sh SECONDS}
 root=$PWD

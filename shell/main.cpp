@@ -87,7 +87,5 @@ int main(int argc, char** argv) {
     if (code != TCL_OK) {
         print_error(std::string("Error: ") + Tcl_GetStringResult(interp));
     }
-    // A netlist writes a dump as it is destroyed, and its failure must still reach the exit status.
-    const bool dumps_whole = SHELL_SESSION::get().close_design();
-    Tcl_Exit(code == TCL_OK && dumps_whole ? EXIT_DONE : EXIT_FAILED);
+    Tcl_Exit(code == TCL_OK ? EXIT_DONE : EXIT_FAILED);  // closes the design first, once the session is installed
 }

@@ -1,5 +1,6 @@
 #include "shell/shell_commands.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,6 +104,15 @@ void flush_script_output() {
     }
 }
 
+// Every way out, a script's own exit included, comes here first: a netlist writes a dump as it is destroyed, and that
+// dump's failure must still reach the exit status.
+void exit_after_closing_design(ClientData status) {
+    const bool dumps_whole = SHELL_SESSION::get().close_design();
+    Tcl_SetExitProc(nullptr);
+    const auto code = static_cast<int>(reinterpret_cast<intptr_t>(status));
+    Tcl_Exit(code == EXIT_DONE && !dumps_whole ? EXIT_FAILED : code);
+}
+
 // Leaves at once: no script may catch this and go on, and no destructor may write a half-built netlist out.
 [[noreturn]] void exit_on_internal_error(const MSG_INTERNAL_ERROR& error) {
     print_error(error.what());
@@ -132,6 +142,7 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
     });
     ztcl_set_interpreter(interp);
     ztcl_set_internal_error_handler(exit_on_internal_error);
+    Tcl_SetExitProc(exit_after_closing_design);
     ztcl_begin_package_setup("");
     ztcl_register_callbacks(callbacks);
     ztcl_end_package_setup();

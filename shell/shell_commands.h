@@ -19,7 +19,7 @@ public:
     static SHELL_SESSION& get();
 
     // Creates the commands, and tells `package require` where ::vandor::vrl is. From then on an internal error ends
-    // the process.
+    // the process, and any other way out closes the design first.
     void install(Tcl_Interp* interp);
 
     // Refuses a design of another family than the first: the factory reads the family only once.

@@ -47,7 +47,7 @@ private:
     std::string m_failure;  // why the file is not whole, once a write has failed
 };
 
-// The owner's dumps that were cut short since it last asked, in order and each file once: "NAME: cannot write: WHY".
+// The owner's dumps that were cut short since it last asked, in order and each failure once: "NAME: cannot write: WHY".
 std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 
 // The whole of a regular file. Throws MSG_USER_ERROR.

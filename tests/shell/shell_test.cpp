@@ -256,6 +256,18 @@ TEST_F(Shell, WritesFilesWhoseNamesTakeTheWholeLimit) {
     EXPECT_THAT(folder.list_files(), ElementsAre(chip, result));
 }
 
+// The netlist is destroyed on the way out, however the script leaves; a status that already tells of a failure stays.
+TEST_F(Shell, ADumpCutShortAsTheShellEndsFailsAScriptThatExitsItself) {
+    std::filesystem::create_symlink("/dev/full", "DBCM_CHIP.debug.txt");
+    const std::pair<const char*, int> cases[] = {{"", 1}, {"exit", 1}, {"exit 0", 1}, {"exit 3", 3}};
+    for (const auto& [ending, status] : cases) {
+        const RUN run =
+            run_on_design(pcie, fmt::format("set_switch vrl2_use_auto_translator_flow on\npostfit\n{}", ending));
+        EXPECT_EQ(run.status, status) << ending;
+        EXPECT_EQ(run.errors, "Error: DBCM_CHIP.debug.txt: cannot write: No space left on device\n") << ending;
+    }
+}
+
 // Opening a pipe would wait for ever, and renaming onto it would replace it.
 TEST_F(Shell, NeitherReadsNorWritesWhatIsNotARegularFile) {
     ASSERT_EQ(mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
