@@ -40,19 +40,9 @@ OUTCOME configure_after_earlier_setting(const EARLIER_SETTING_CASE& one) {
     GROUP group(design);
     group.place("a0.ibuf");
     one.setup(group);
-    VRL_CONFIG_JW_IOREGDQS* config = group.finish();
-    VRL_ATOM_CONTENT atoms;
-    atoms.m_atoms.assign(config->get_atoms().begin(), config->get_atoms().end());
-    VRL_TRANSLATOR_JW_IOREGDQS root;
-    const std::unique_ptr<VRL_BCM_CONTENT> content(root.convert(&atoms, config));
-
-    const auto attach = [&](VRL_DQS_LEVEL& level, const std::string& name) {
-        level.set_bcm_hier_name(name);
-        level.set_bcm_content(content.get());
-        level.set_parent_translator(&root);
-    };
+    DQS_CONVERSION conversion(group.finish());
     const auto hand_atoms = [&](VRL_DQS_LEVEL& level, std::string_view sites) {
-        for (CDB_ATOM_NODE* atom : atoms.m_atoms) {
+        for (CDB_ATOM_NODE* atom : conversion.atoms.m_atoms) {
             if (atom->get_name().find(sites) != std::string::npos) {
                 level.add_atom(atom);
             }
@@ -61,20 +51,20 @@ OUTCOME configure_after_earlier_setting(const EARLIER_SETTING_CASE& one) {
     // Nothing counts as set any more, as at the start of a conversion.
     VRL_DQS_LEVEL::s_attribute_set_table.assign(VRL_DQS_LEVEL::s_attribute_set_table.size(), false);
     VRL_DQS_LEVEL earlier;
-    attach(earlier, one.level);
+    conversion.attach(earlier, one.level);
     earlier.set_enum_param_to_value(one.param, one.value, false);
 
     VRL_TRANSLATOR_JW_DQS dqs;
-    attach(dqs, "x0");
+    conversion.attach(dqs, "x0");
     hand_atoms(dqs, "|dqs.");
     VRL_TRANSLATOR_JW_IOEREG ioereg;
-    attach(ioereg, IOEREG_A0);
+    conversion.attach(ioereg, IOEREG_A0);
     hand_atoms(ioereg, "|a0.");
     const std::string error = get_internal_error([&] {
         dqs.configure();
         ioereg.configure();
     });
-    return {error, get_written(content->get_bcm_atom()).at(one.level + "__" + one.param)};
+    return {error, get_written(conversion.content->get_bcm_atom()).at(one.level + "__" + one.param)};
 }
 
 ATOM_BUILDER place_chain(GROUP& g) {

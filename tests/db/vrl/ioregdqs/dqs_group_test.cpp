@@ -220,36 +220,27 @@ TEST(DqsGroup, ADefaultYieldsToAnEarlierExplicitSetting) {
             .connect({DB_IPORT_CLOCK_SEL, 1}, config.output({DB_OPORT_SETTING_OUT, 1})),
         place_fifo(group, "b3", "HALF_RATE"),
     };
-    VRL_CONFIG_JW_IOREGDQS* block = group.finish();
-    VRL_ATOM_CONTENT atoms;
-    atoms.m_atoms.assign(block->get_atoms().begin(), block->get_atoms().end());
-    ROOT root;
-    const std::unique_ptr<VRL_BCM_CONTENT> content(root.convert(&atoms, block));
-    const auto link = [&](VRL_DQS_LEVEL& level, const std::string& name) {
-        level.set_bcm_hier_name(name);
-        level.set_bcm_content(content.get());
-        level.set_parent_translator(&root);
-    };
+    DQS_CONVERSION conversion(group.finish());
 
     for (const CASE& one : cases) {
         SCOPED_TRACE(one.param);
         const ROOT resets_the_tables;
         VRL_DQS_LEVEL earlier;
-        link(earlier, one.sub_block);
+        conversion.attach(earlier, one.sub_block);
         earlier.set_enum_param_to_value(one.param, one.value, false);
 
         VRL_TRANSLATOR_JW_X4_IOEREG x17;
         x17.set_io_group_name("io_g01");
         x17.set_x4_location(VRL_X4_LOCATION_B);
-        link(x17, "x17");
+        conversion.attach(x17, "x17");
         for (CDB_ATOM_NODE* atom : x17_atoms) {
             x17.add_atom(atom);
         }
         VRL_TRANSLATOR_JW_DQS dqs;
         dqs.set_dqs_group_name("ioregdqs_g00_g01_g02_g03");
-        link(dqs, "x0");
+        conversion.attach(dqs, "x0");
         EXPECT_STOPS((x17.configure(), dqs.configure()), "(no error)");
-        EXPECT_EQ(get_written(content->get_bcm_atom()).at(one.sub_block + "__" + one.param), one.value);
+        EXPECT_EQ(get_written(conversion.content->get_bcm_atom()).at(one.sub_block + "__" + one.param), one.value);
     }
 }
 

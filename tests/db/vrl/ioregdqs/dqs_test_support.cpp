@@ -99,3 +99,14 @@ ATOM_BUILDER place_lvds_fifo(DQS_GROUP_BUILDER& group, const std::string& io, st
     }
     return place_fifo(group, io, mode).connect(DB_IPORT_WRITE_CLK, clock.output(DB_OPORT_CLOCK_OUT));
 }
+
+DQS_CONVERSION::DQS_CONVERSION(VRL_CONFIG_JW_IOREGDQS* config) {
+    atoms.m_atoms.assign(config->get_atoms().begin(), config->get_atoms().end());
+    content.reset(root.convert(&atoms, config));
+}
+
+void DQS_CONVERSION::attach(VRL_DQS_LEVEL& level, const std::string& name) {
+    level.set_bcm_hier_name(name);
+    level.set_bcm_content(content.get());
+    level.set_parent_translator(&root);
+}

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "db/vrl/ioregdqs/vrl_translator_jw_ioregdqs.h"
 #include "tests/designs/dqs_designs.h"
 #include "tests/support/test_support.h"
 
@@ -46,3 +47,15 @@ ATOM_BUILDER place_ff(DQS_GROUP_BUILDER& group, std::string_view site);
 ATOM_BUILDER place_fifo(DQS_GROUP_BUILDER& group, const std::string& io, std::string_view mode);
 // Clocks a FIFO from an output counter of a PLL, in the way of the design's family.
 ATOM_BUILDER place_lvds_fifo(DQS_GROUP_BUILDER& group, const std::string& io, std::string_view mode, int counter = 2);
+
+// A group converted once, so that a test can configure some of its levels again under the same root, as later levels
+// of one conversion would.
+struct DQS_CONVERSION {
+    explicit DQS_CONVERSION(VRL_CONFIG_JW_IOREGDQS* config);
+    // The level writes into the group's content, under the given name.
+    void attach(VRL_DQS_LEVEL& level, const std::string& name);
+
+    VRL_ATOM_CONTENT atoms;
+    VRL_TRANSLATOR_JW_IOREGDQS root;
+    std::unique_ptr<VRL_BCM_CONTENT> content;
+};
