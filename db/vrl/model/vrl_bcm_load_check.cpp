@@ -109,7 +109,7 @@ void check_named_port(const VRL_PORT& port, const CDB_ATOM_GENERIC& atom) {
     const WYS_GENERIC_DEFINITION& definition = atom.get_definition();
     const int width = input ? definition.get_input_width(name) : definition.get_output_width(name);
     if (width == 0) {
-        reject<VRL_PORT>("m_name", fmt::format("atom {}, a {}, has no {} port \"{}\"", port.get_atom_id(),
+        reject<VRL_PORT>("m_name", fmt::format("atom {}, a {}, has no {} port {:?}", port.get_atom_id(),
                                                definition.get_name(), get_direction(port), name.get_text()));
     }
     check_bit(port, width);
@@ -128,6 +128,17 @@ void check_flattened_port(const VRL_PORT& port, const CDB_ATOM_NODE& atom) {
     }
     check_bit(port, width);
     check_no_name(port);
+}
+
+// Translators build a schematic name from the catalogue's instance names and their own tables, in printable ASCII.
+// Any other byte would reach the result as it stands.
+void check_schematic_name(const VRL_PORT& port, std::string_view name) {
+    const auto stranger = std::ranges::find_if(name, [](char c) { return c < ' ' || c > '~'; });
+    if (stranger != name.end()) {
+        reject<VRL_MAPPING_DATA>("m_logical_to_schematic_map",
+                                 fmt::format("the schematic name of atom {} holds the byte {:#04x}", port.get_atom_id(),
+                                             static_cast<unsigned char>(*stranger)));
+    }
 }
 
 bool declares(const CDB_ATOM_NODE& atom, CGA_KEY key) {
@@ -155,8 +166,9 @@ public:
                 check_physical(physical);
                 check_logical(logical);
             }
-            for (const auto& entry : *mapping->get_ptr_to_logical_to_schematic_map()) {
-                check_logical(entry.first);
+            for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
+                check_logical(logical);
+                check_schematic_name(logical, name);
             }
         }
         for (const auto& [pair, status] : m_content.m_attribute_was_set_by_vrl) {

@@ -1,5 +1,6 @@
 #include "platform/project/chip_file.h"
 
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <map>
@@ -118,7 +119,8 @@ public:
                 }
             }
             for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
-                if (!is_logical(logical)) {
+                const auto is_printable = [](unsigned char c) { return std::isprint(c) != 0; };
+                if (!is_logical(logical) || !std::ranges::all_of(name, is_printable)) {
                     return "the schematic port " + name;
                 }
             }

@@ -176,6 +176,12 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
         return
             [=](VRL_BCM_CONTENT& content) { content.m_mapping_data->set_logical_to_schematic_mapping(logical, "x"); };
     };
+    const auto rename_clock = [](const std::string& text) -> CHANGE {
+        return [=](VRL_BCM_CONTENT& content) {
+            content.set_mapping_data(std::make_unique<VRL_MAPPING_DATA>())
+                ->set_logical_to_schematic_mapping(VRL_PORT(1, DB_IPORT_CLK, 0), text);
+        };
+    };
     const auto record = [](int atom, int attribute, bool set) -> CHANGE {
         return [=](VRL_BCM_CONTENT& content) {
             content.m_attribute_was_set_by_vrl[VRL_ATOM_CGA_ENUM_PAIR(atom, attribute)].m_was_set_by_vrl = set;
@@ -184,8 +190,10 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
     const VRL_PORT clock(1, DB_IPORT_CLK, 0);
     const VRL_PORT read_clock(fifo, DB_GENERIC_IN, 0, "rd_clk");
     const int clk = DB_IPORT_CLK;
-    VRL_BCM_CONTENT& content = *netlist()->get_bcm(1);
-    const int lab = content.add_bcm_atom(CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_la_lab")))->get_id();
+    const int lab = netlist()
+                        ->get_bcm(1)
+                        ->add_bcm_atom(CDB_ATOM_GENERIC::create_node(WYS_TYPE_NAME("jowellv_bcm_la_lab")))
+                        ->get_id();
     const std::pair<CHANGE, std::string> cases[] = {
         {map({3, DB_IPORT_CLK, 0}, read_clock), "VRL_PORT.m_atom_id: block 0 has no logical atom 3"},
         {map({1, DB_IPORT_D, 0}, read_clock),
@@ -193,8 +201,15 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
         {map({1, DB_IPORT_CLK, 1}, read_clock), fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 1", clk)},
         {name(VRL_PORT(1, 0)), "VRL_PORT.m_port_meta_type: a logical port is of kind 4"},
         {name(VRL_PORT(1, DB_BURIED_PORT_TYPE{999}, 0)), "VRL_PORT.m_port_type: there is no port 999 of kind 5"},
+        // Not text that the result could hold as it stands: a byte of no UTF-8 character, and a terminal's escape.
+        {rename_clock("top/\xfb"),
+         "VRL_MAPPING_DATA.m_logical_to_schematic_map: the schematic name of atom 1 holds the byte 0xfb"},
+        {rename_clock("\x1b[2Jtop"),
+         "VRL_MAPPING_DATA.m_logical_to_schematic_map: the schematic name of atom 1 holds the byte 0x1b"},
         {map(clock, VRL_PORT(fifo, DB_GENERIC_IN, 0, "qvld")),
          fmt::format(R"(VRL_PORT.m_name: atom {}, a jowellv_bcm_ir_vfifo, has no input port "qvld")", fifo)},
+        {map(clock, VRL_PORT(fifo, DB_GENERIC_IN, 0, "\x1b[2J\xfb")),
+         fmt::format(R"(VRL_PORT.m_name: atom {}, a jowellv_bcm_ir_vfifo, has no input port "\x1b[2J\xfb")", fifo)},
         {map(clock, VRL_PORT(fifo, DB_GENERIC_IN, 1, "rd_clk")),
          fmt::format("VRL_PORT.m_bus_num: port {} of atom {} has no bit 1", +DB_GENERIC_IN, fifo)},
         {map(clock, VRL_PORT(fifo, DB_IPORT_CLK, 0, "rd_clk")),
@@ -217,9 +232,10 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
          fmt::format("VRL_BCM_CONTENT.m_bcms: there are two physical atoms {}", hip)},
     };
     for (const auto& [change, complaint] : cases) {
-        map_clock(content);
-        content.m_attribute_was_set_by_vrl.clear();
-        change(content);
+        VRL_BCM_CONTENT& block = *netlist()->get_bcm(1);  // anew: a chip that loads replaces the netlist
+        map_clock(block);
+        block.m_attribute_was_set_by_vrl.clear();
+        change(block);
         EXPECT_REFUSED(load_chip_payload(design, store(netlist())), complaint);
     }
 }
