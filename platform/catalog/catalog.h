@@ -40,8 +40,9 @@ public:
     CATALOG_NAMES<CDB_ATOM_TYPE> atom_types{"atom type"};
     CATALOG_NAMES<DB_INPUT_PORT_TYPE> input_ports{"input port"};
     CATALOG_NAMES<DB_OUTPUT_PORT_TYPE> output_ports{"output port"};
-    // The registers inside a primitive, which no primitive declares a width of.
+    // The registers inside primitives. Each has the same bits wherever it is.
     CATALOG_NAMES<DB_BURIED_PORT_TYPE> buried_ports{"buried port"};
+    std::map<DB_BURIED_PORT_TYPE, int> buried_port_widths;
     CATALOG_NAMES<DEV_ELEMENT_ENUM> elements{"element"};
     CATALOG_NAMES<CDB_RE_TYPE> routing_elements{"routing element"};
     B2B_BLOCK_MANAGER blocks;

@@ -75,26 +75,31 @@ void check_declared_port(const VRL_PORT& port, const CDB_ATOM_TYPE_INFO& type) {
     check_no_name(port);
 }
 
-// Empty for a type that the catalogue does not name.
-std::string_view get_type_name(const VRL_PORT& port) {
+// A register inside a logical atom has the width that the catalogue gives it. A port of the block itself, which a
+// logical atom reaches through the routing, has no width there, so any bit will do. 0 for a type without a name.
+int get_width_of_type(const VRL_PORT& port) {
     const CATALOG& catalog = CATALOG::get();
     const int type = port.get_raw_port_type();
+    const auto any_bit_if = [](std::string_view name) { return name.empty() ? 0 : INT_MAX; };
     switch (port.get_port_meta_type()) {
-        case VRL_PORT_TYPE_DB_INPUT_PORT: return catalog.input_ports.get_name(DB_INPUT_PORT_TYPE{type});
-        case VRL_PORT_TYPE_DB_OUTPUT_PORT: return catalog.output_ports.get_name(DB_OUTPUT_PORT_TYPE{type});
-        case VRL_PORT_TYPE_DB_BURIED_PORT: return catalog.buried_ports.get_name(DB_BURIED_PORT_TYPE{type});
-        default: return {};
+        case VRL_PORT_TYPE_DB_INPUT_PORT: return any_bit_if(catalog.input_ports.get_name(DB_INPUT_PORT_TYPE{type}));
+        case VRL_PORT_TYPE_DB_OUTPUT_PORT: return any_bit_if(catalog.output_ports.get_name(DB_OUTPUT_PORT_TYPE{type}));
+        case VRL_PORT_TYPE_DB_BURIED_PORT: {
+            const auto found = catalog.buried_port_widths.find(DB_BURIED_PORT_TYPE{type});
+            return found == catalog.buried_port_widths.end() ? 0 : found->second;
+        }
+        default: return 0;
     }
 }
 
-// A port whose bits the catalogue does not count: a register inside a logical atom, or a port of the block itself,
-// which a logical atom reaches through the routing. The catalogue names its type.
+// A port that no primitive declares: a register inside a logical atom, or a port of the block itself.
 void check_named_type(const VRL_PORT& port) {
-    if (get_type_name(port).empty()) {
+    const int width = get_width_of_type(port);
+    if (width == 0) {
         reject<VRL_PORT>("m_port_type", fmt::format("there is no port {} of kind {}", port.get_raw_port_type(),
                                                     +port.get_port_meta_type()));
     }
-    check_bit(port, INT_MAX);
+    check_bit(port, width);
     check_no_name(port);
 }
 

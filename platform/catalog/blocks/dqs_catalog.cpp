@@ -227,27 +227,33 @@ void declare_clock_sources(CATALOG& catalog) {
 
 // A group's schematic names the registers inside its primitives too.
 void declare_buried_ports(CATALOG& catalog) {
+    struct BURIED_PORT {
+        DB_BURIED_PORT_TYPE port;
+        const char* name;
+        int width;
+    };
     // clang-format off
-    constexpr std::pair<DB_BURIED_PORT_TYPE, const char*> PORTS[] = {
-        {DB_BPORT_RESET_REG,            "reset_reg"},
-        {DB_BPORT_FIFO_INPUT_REG,       "fifo_input_reg"},
-        {DB_BPORT_ENABLE_INPUT_REG,     "enable_input_reg"},
-        {DB_BPORT_FIFO_OUTPUT_REG,      "fifo_output_reg"},
-        {DB_BPORT_DFF,                  "dff"},
-        {DB_BPORT_LOAD_REG,             "load_reg"},
-        {DB_BPORT_BITSLIP_REG,          "bitslip_reg"},
-        {DB_BPORT_READ_ADDRESS_REG,     "read_address_reg"},
-        {DB_BPORT_WRITE_ADDRESS_REG,    "write_address_reg"},
-        {DB_BPORT_DFF_HIGH,             "dff_high"},
-        {DB_BPORT_DFF_LOW,              "dff_low"},
-        {DB_BPORT_ENABLE_OUTPUT_REG_0,  "enable_output_reg_0"},
-        {DB_BPORT_ENABLE_OUTPUT_REG_1,  "enable_output_reg_1"},
-        {DB_BPORT_ENABLE_NEG_INPUT_REG, "enable_neg_input_reg"},
-        {DB_BPORT_READ_LATENCY_REG,     "read_latency_reg"},
+    constexpr BURIED_PORT PORTS[] = {
+        {DB_BPORT_RESET_REG,            "reset_reg",            1},
+        {DB_BPORT_FIFO_INPUT_REG,       "fifo_input_reg",       DQS_SERDES_WIDTH},
+        {DB_BPORT_ENABLE_INPUT_REG,     "enable_input_reg",     1},
+        {DB_BPORT_FIFO_OUTPUT_REG,      "fifo_output_reg",      DQS_SERDES_WIDTH},
+        {DB_BPORT_DFF,                  "dff",                  2},
+        {DB_BPORT_LOAD_REG,             "load_reg",             1},
+        {DB_BPORT_BITSLIP_REG,          "bitslip_reg",          4},
+        {DB_BPORT_READ_ADDRESS_REG,     "read_address_reg",     1},
+        {DB_BPORT_WRITE_ADDRESS_REG,    "write_address_reg",    1},
+        {DB_BPORT_DFF_HIGH,             "dff_high",             1},
+        {DB_BPORT_DFF_LOW,              "dff_low",              1},
+        {DB_BPORT_ENABLE_OUTPUT_REG_0,  "enable_output_reg_0",  1},
+        {DB_BPORT_ENABLE_OUTPUT_REG_1,  "enable_output_reg_1",  1},
+        {DB_BPORT_ENABLE_NEG_INPUT_REG, "enable_neg_input_reg", 1},
+        {DB_BPORT_READ_LATENCY_REG,     "read_latency_reg",     DQS_READ_LATENCY_WIDTH},
     };
     // clang-format on
-    for (const auto& [port, name] : PORTS) {
+    for (const auto& [port, name, width] : PORTS) {
         catalog.buried_ports.add(port, name);
+        catalog.buried_port_widths.emplace(port, width);
     }
 }
 

@@ -181,6 +181,11 @@ private:
                 default: return catalog.buried_ports.get_name(DB_BURIED_PORT_TYPE{type});
             }
         }();
+        if (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT) {
+            const auto width = catalog.buried_port_widths.find(DB_BURIED_PORT_TYPE{type});
+            return width != catalog.buried_port_widths.end() && port.get_bus_num() >= 0 &&
+                   port.get_bus_num() < width->second;
+        }
         return !name.empty() && port.get_bus_num() >= 0;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/project/chip_file.h"
 #include "platform/storage/pdb_transfer.h"
@@ -201,6 +202,8 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
         {map({1, DB_IPORT_CLK, 1}, read_clock), fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 1", clk)},
         {name(VRL_PORT(1, 0)), "VRL_PORT.m_port_meta_type: a logical port is of kind 4"},
         {name(VRL_PORT(1, DB_BURIED_PORT_TYPE{999}, 0)), "VRL_PORT.m_port_type: there is no port 999 of kind 5"},
+        {name(VRL_PORT(1, DB_BPORT_DFF, 2)),
+         fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 2", +DB_BPORT_DFF)},
         // Not text that the result could hold as it stands: a byte of no UTF-8 character, and a terminal's escape.
         {rename_clock("top/\xfb"),
          "VRL_MAPPING_DATA.m_logical_to_schematic_map: the schematic name of atom 1 holds the byte 0xfb"},
