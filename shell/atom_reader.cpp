@@ -19,19 +19,6 @@ std::string describe_missing_port(const CDB_ATOM_TYPE_INFO& type, const CATALOG_
                        advise_names(name, own_names));
 }
 
-// The atom, which is null if it comes later in the file, only serves to give better advice.
-template <typename PORT>
-PORT read_port(const CDB_ATOM_NODE* atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
-    if (!atom || !json.is_string()) {
-        return json.as_named(names);
-    }
-    const std::optional<PORT> port = names.find(json.as_string());
-    if (!port) {
-        json.fail(describe_missing_port(atom->get_type_info(), names, json.as_string()));
-    }
-    return *port;
-}
-
 // What is wrong with some bits of a port, or nothing.
 template <typename PORT>
 std::string check_bits(const CDB_ATOM_NODE& atom, const CATALOG_NAMES<PORT>& names, PORT port, int highest_bit) {
@@ -54,7 +41,7 @@ struct BIT_RANGE {
 
 template <typename PORT>
 BIT_RANGE<PORT> read_bit_range(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
-    const BIT_RANGE<PORT> bits{read_port(&atom, json.at("port"), names), json.get_int("bit", 0, WIDEST_PORT, 0),
+    const BIT_RANGE<PORT> bits{read_port(atom, json.at("port"), names), json.get_int("bit", 0, WIDEST_PORT, 0),
                                json.get_int("width", 1, WIDEST_PORT, 1)};
     if (const std::string complaint = check_bits(atom, names, bits.port, bits.first + bits.width - 1);
         !complaint.empty()) {
@@ -170,10 +157,13 @@ void ATOM_READER::read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int in
         CDB_ATOM_ITERM* iterm = atom.get_or_add_input_term(port, first + offset);
         iterm->set_inverted(json.get_bool("inverted", false));
         if (from) {
-            const unsigned source_id = read_atom_id(from->at("atom"));
-            const CDB_ATOM_NODE* source = m_design.get_atom_netlist().find_node(source_id);
-            m_connections.push_back({iterm, source_id, read_port(source, from->at("port"), CATALOG::get().output_ports),
-                                     from->get_int("bit", 0, WIDEST_PORT, 0) + offset, m_atom_count, input_index});
+            CONNECTION connection{.iterm = iterm,
+                                  .source_id = read_atom_id(from->at("atom")),
+                                  .atom_index = m_atom_count,
+                                  .input_index = input_index};
+            read_source_port(*from, connection);
+            connection.bit = from->get_int("bit", 0, WIDEST_PORT, 0) + offset;
+            m_connections.push_back(std::move(connection));
         }
         if (tie) {
             iterm->tie(read_level(*tie));
@@ -184,18 +174,39 @@ void ATOM_READER::read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int in
     }
 }
 
+// A source that comes later in the file is not there yet to advise on a name that no primitive has.
+void ATOM_READER::read_source_port(const JSON_VALUE& from, CONNECTION& connection) const {
+    const JSON_VALUE& port = from.at("port");
+    const CATALOG_NAMES<DB_OUTPUT_PORT_TYPE>& names = CATALOG::get().output_ports;
+    if (const CDB_ATOM_NODE* source = m_design.get_atom_netlist().find_node(connection.source_id)) {
+        connection.port = read_port(*source, port, names);
+    } else if (port.is_string() && !names.find(port.as_string())) {
+        connection.unknown_port_name = port.as_string();
+    } else {
+        connection.port = port.as_named(names);
+    }
+}
+
 void ATOM_READER::finish() {
     for (const CONNECTION& connection : std::exchange(m_connections, {})) {
         CDB_ATOM_NODE* source = m_design.get_atom_netlist().find_node(connection.source_id);
-        const std::string complaint =
-            source ? check_bits(*source, CATALOG::get().output_ports, connection.port, connection.bit)
-                   : fmt::format("no atom {}", connection.source_id);
-        if (!complaint.empty()) {
+        if (const std::string complaint = check_connection(source, connection); !complaint.empty()) {
             throw MSG_USER_ERROR(
                 fmt::format("atoms[{}].inputs[{}]: {}", connection.atom_index, connection.input_index, complaint));
         }
         connection.iterm->connect(*source->get_or_add_output_term(connection.port, connection.bit));
     }
+}
+
+std::string ATOM_READER::check_connection(const CDB_ATOM_NODE* source, const CONNECTION& connection) {
+    const CATALOG_NAMES<DB_OUTPUT_PORT_TYPE>& names = CATALOG::get().output_ports;
+    if (!source) {
+        return fmt::format("no atom {}", connection.source_id);
+    }
+    if (connection.unknown_port_name) {
+        return describe_missing_port(source->get_type_info(), names, *connection.unknown_port_name);
+    }
+    return check_bits(*source, names, connection.port, connection.bit);
 }
 
 bool read_level(const JSON_VALUE& json) {
@@ -226,3 +237,20 @@ DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design) {
     }
     return at;
 }
+
+template <typename PORT>
+PORT read_port(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
+    if (!json.is_string()) {
+        return json.as_named(names);
+    }
+    const std::optional<PORT> port = names.find(json.as_string());
+    if (!port) {
+        json.fail(describe_missing_port(atom.get_type_info(), names, json.as_string()));
+    }
+    return *port;
+}
+
+template DB_INPUT_PORT_TYPE read_port(const CDB_ATOM_NODE&, const JSON_VALUE&,
+                                      const CATALOG_NAMES<DB_INPUT_PORT_TYPE>&);
+template DB_OUTPUT_PORT_TYPE read_port(const CDB_ATOM_NODE&, const JSON_VALUE&,
+                                       const CATALOG_NAMES<DB_OUTPUT_PORT_TYPE>&);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,16 +39,20 @@ std::string advise_names(std::string_view given, std::span<const std::string> na
     if (names.size() <= MOST_LISTED) {
         return fmt::format("expected {}{}", names.size() > 1 ? "one of " : "", fmt::join(names, ", "));
     }
+    return advise_nearest_names(given, names);
+}
 
+std::string advise_nearest_names(std::string_view given, std::span<const std::string> names) {
     const std::string spelling = gen_tolower(given.substr(0, LONGEST_COMPARED));
-    std::vector<std::pair<size_t, size_t>> ranking;  // distance and index
+    std::vector<std::tuple<bool, size_t, size_t>> ranking;  // lacks the given text, distance, index
     for (size_t index = 0; index < names.size(); ++index) {
-        ranking.emplace_back(get_edit_distance(spelling, gen_tolower(names[index])), index);
+        const std::string name = gen_tolower(names[index]);
+        ranking.emplace_back(name.find(spelling) == std::string::npos, get_edit_distance(spelling, name), index);
     }
     std::ranges::sort(ranking);
     std::vector<std::string_view> nearest;
-    for (size_t rank = 0; rank < NEAREST_LISTED; ++rank) {
-        nearest.push_back(names[ranking[rank].second]);
+    for (size_t rank = 0; rank < std::min(NEAREST_LISTED, ranking.size()); ++rank) {
+        nearest.push_back(names[std::get<2>(ranking[rank])]);
     }
     return fmt::format("the nearest names are {}", fmt::join(nearest, ", "));
 }

@@ -172,7 +172,7 @@ private:
     const TERM* read_terminal(const JSON_VALUE& json, int ale, const CATALOG_NAMES<PORT>& names,
                               TERM* (CDB_ATOM_NODE::*find_term)(PORT, int) const) const {
         const CDB_ATOM_NODE* atom = find_atom_of_ale(json.at("atom"), ale);
-        const PORT port = json.at("port").as_named(names);
+        const PORT port = read_port(*atom, json.at("port"), names);
         const TERM* term = (atom->*find_term)(port, 0);
         if (!term) {
             json.fail(fmt::format("atom {} does not use {} \"{}\"; list it among the atom's own", atom->get_id(),

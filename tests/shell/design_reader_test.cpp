@@ -128,22 +128,30 @@ TEST(DesignReader, SaysWhereAnAtomIsFaulty) {
     }
 }
 
+// Only the names of the atom at hand, and those that hold the given text before those that are spelt alike.
 TEST(DesignReader, SaysWhatWouldDoInPlaceOfAWrongName) {
     // clang-format off
     const std::pair<const char*, const char*> cases[] = {
-        {R"("type": "PCIE_HP")",                                    "; the nearest names are pcie_hip, "},
-        {R"("type": "ff", "inputs": [{"port": "d", "tied": 0}])",   "; expected one of bit, from, inverted, port, route, tie, width"},
-        {R"("type": "dpa_rx", "inputs": [{"port": "clock"}])",      "no input port \"clock\"; expected one of clk, dpa_serial_in"},
-        {R"("type": "dpa_rx", "inputs": [{"port": "d"}])",          "no input port \"d\"; expected one of clk, dpa_serial_in"},
-        {R"("type": "ff", "inputs": [{"port": "d", "from": {"atom": 1, "port": "qq"}}])",
-                                                                    "type ff has no output port \"qq\"; expected q"},
-        {R"("type": "hmc", "enum": {"mem_if_rowadr_widht": 0})",    "; the nearest names are mem_if_rowaddr_width, "},
-        {R"("type": "mac", "enum": {"ax_signed": "true"})",         "; give it under \"bool\""},
-        {R"("type": "ff", "int": {"delay": 1})",                    "no such int attribute; it has none at all"},
+        {R"({"id": 1, "type": "PCIE_HP"})",                                    "; the nearest names are pcie_hip, "},
+        {R"({"id": 1, "type": "ff", "inputs": [{"port": "d", "tied": 0}]})",   "; expected one of bit, from, inverted, port, route, tie, width"},
+        {R"({"id": 1, "type": "dpa_rx", "inputs": [{"port": "clock"}]})",      "no input port \"clock\"; expected one of clk, dpa_serial_in"},
+        {R"({"id": 1, "type": "dpa_rx", "inputs": [{"port": "d"}]})",          "no input port \"d\"; expected one of clk, dpa_serial_in"},
+        {R"({"id": 1, "type": "ff", "inputs": [{"port": "d", "from": {"atom": 1, "port": "qq"}}]})",
+                                                                               "type ff has no output port \"qq\"; expected q"},
+        {R"({"id": 1, "type": "lcell_comb"}, {"id": 2, "type": "ff", "inputs": [{"port": "d", "from": {"atom": 1, "port": "dataa"}}]})",
+            "atoms[1].inputs[0].from.port: type lcell_comb has no output port \"dataa\"; expected one of combout, sumout, cout, shareout"},
+        {R"({"id": 2, "type": "ff", "inputs": [{"port": "d", "from": {"atom": 1, "port": "dataa"}}]}, {"id": 1, "type": "lcell_comb"})",
+            "atoms[0].inputs[0]: type lcell_comb has no output port \"dataa\"; expected one of combout, sumout, cout, shareout"},
+        {R"({"id": 1, "type": "hmc", "enum": {"mem_if_rowadr_widht": 0}})",    "; the nearest names are mem_if_rowaddr_width, "},
+        {R"({"id": 1, "type": "hmc", "uint": {"act_to_act": 0}})",
+            "; the nearest names are extra_ctl_clk_act_to_act, extra_ctl_clk_four_act_to_act, extra_ctl_clk_act_to_act_diff_bank"},
+        {R"({"id": 1, "type": "hmc", "uint": {"Act_To_Act_Diff": 0}})",       "; the nearest names are extra_ctl_clk_act_to_act_diff_bank, "},
+        {R"({"id": 1, "type": "mac", "enum": {"ax_signed": "true"}})",         "; give it under \"bool\""},
+        {R"({"id": 1, "type": "ff", "int": {"delay": 1}})",                    "no such int attribute; it has none at all"},
     };
     // clang-format on
-    for (const auto& [atom, advice] : cases) {
-        const std::string text = fmt::format(R"({{"family": 8, "atoms": [{{"id": 1, {}}}], "blocks": []}})", atom);
+    for (const auto& [atoms, advice] : cases) {
+        const std::string text = fmt::format(R"({{"family": 8, "atoms": [{}], "blocks": []}})", atoms);
         EXPECT_REFUSED(read_design(text), testing::HasSubstr(advice));
     }
 }

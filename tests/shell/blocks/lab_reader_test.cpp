@@ -42,6 +42,9 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
         {R"("fragments": [1, 2], "items": {"reserved": []})", "items: unknown key \"reserved\""},
         {R"("fragments": [1, 2], "inputs": {"leima": {"atom": 1, "port": "dataa"}})",
          "leima: atom 1 does not use input port \"dataa\""},
+        {R"("fragments": [1, 2], "outputs": {"ble0_local": {"atom": 1, "port": "dataa"}})",
+         "ble0_local.port: type lcell_comb has no output port \"dataa\"; expected one of combout, sumout, cout, "
+         "shareout"},
         {R"("fragments": [1]}, {"index": 7, "fragments": [null, 2], "outputs": {"ble0_local": {"atom": 1}})",
          "ble0_local.atom: atom 1 is not in ALE 7"},
         {R"("fragments": [1, 2], "chains": [null, null, {}])", "chains: expected at most 2 entries"},
