@@ -1,11 +1,16 @@
 #include "shell/shell_commands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "h/vrl_switch_sys.h"
 #include "platform/catalog/catalog.h"
 #include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
@@ -13,6 +18,7 @@
 #include "platform/runtime/msg.h"
 #include "platform/tcl/ztcl.h"
 #include "shell/design_reader.h"
+#include "shell/name_advice.h"
 #include "shell/result_writer.h"
 
 namespace {
@@ -32,7 +38,17 @@ std::string to_native_path(const char* text) {
     return path;
 }
 
+// A name that nothing reads would be set, and the run would go on without what it was meant to change.
+void check_switch_name(std::string_view name) {
+    if (name.starts_with(VRL_SWITCH_DUMP_PREFIX) || std::ranges::find(VRL_SWITCHES, name) != std::end(VRL_SWITCHES)) {
+        return;
+    }
+    const std::vector<std::string> names(std::begin(VRL_SWITCHES), std::end(VRL_SWITCHES));
+    throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
+}
+
 int run_set_switch(Tcl_Interp* interp, const char** arguments) {
+    check_switch_name(arguments[0]);
     int on = 0;
     const int code = Tcl_GetBoolean(interp, arguments[1], &on);
     if (code == TCL_OK) {

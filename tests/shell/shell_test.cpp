@@ -105,6 +105,45 @@ TEST_F(Shell, SwitchesAndTheDebugLevelReachTheTranslator) {
                 ElementsAre("DBCM_CHIP.debug.txt", "fkz_vrl_bcm_netlist.dump", "vrl_bcm_netlist_0.atm"));
 }
 
+TEST_F(Shell, RefusesASwitchThatNothingReads) {
+    write_file("script", R"(
+        foreach name {
+            fkz_enable_vrl_bcm_netlist jw_m10k_vrl_invert_eram jw_enable_sp_read_before_write_modes
+            jw_enable_tdp_read_before_write_modes jw_enable_all_read_before_write_modes vrl2_use_auto_translator_flow
+            fkz_vrl_bcm_netlist_debug bcm_netlist_debug vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g04_g05_g06_g07
+            vrl_dump_hmc_port_mapping vrl_dump_mem_phy_port_mapping vrl_dump_HMC_b0 vrl_dump_hmcphy
+        } { set_switch $name off })");
+    const RUN known = run_shell("<script");
+    EXPECT_EQ(known.status, 0) << known.errors;
+    EXPECT_EQ(known.errors, "");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"fkz_enable_vrl_bcm_netlst", "fkz_enable_vrl_bcm_netlist, "},
+        {"netlist_debug", "bcm_netlist_debug, fkz_vrl_bcm_netlist_debug, "},
+        {"Vrl2_use_auto_translator_flow", "vrl2_use_auto_translator_flow, "},
+    };
+    for (const auto& [name, nearest] : cases) {
+        write_file("script", fmt::format("set_switch {} on", name));
+        const RUN run = run_shell("<script");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors,
+                    StartsWith(fmt::format("Error: unknown switch \"{}\"; the nearest names are {}", name, nearest)));
+    }
+}
+
+// The shell knows a switch by its constant. One read by a spelling of its own would be refused.
+TEST(Switches, AreReadByTheirConstantsAlone) {
+    const std::regex read_by_spelling(R"(cfg_is_on\((?!VRL_SWITCH_\w+,|std::string\(VRL_SWITCH_DUMP_PREFIX\) \+))");
+    for (const char* folder : {"h", "platform", "db"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(VANTREL_SOURCE_DIR "/" + std::string(folder))) {
+            if (entry.is_regular_file() && entry.path().stem() != "cfg") {
+                EXPECT_FALSE(std::regex_search(fio_read_file(entry.path()), read_by_spelling)) << entry.path();
+            }
+        }
+    }
+}
+
 TEST_F(Shell, BadInputGivesOneErrorAndTouchesNoResult) {
     write_file("result", "earlier");
     write_file("bad.json", R"({"family": 8, "atoms": [{"id": 1}], "blocks": []})");

@@ -6,6 +6,7 @@
 
 #include "db/vrl/common/vrl_msg.h"
 #include "db/vrl/driver/vrl_db_util.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/project/cut_atom_dumper.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/gen_profile.h"
@@ -20,13 +21,13 @@ int64_t measure_memory() {
 }  // namespace
 
 void VRL_POSTFIT::make_vrl_bcm_netlist(bool regenerate) {
-    if (cfg_is_on("fkz_enable_vrl_bcm_netlist", true)) {
+    if (cfg_is_on(VRL_SWITCH_BUILD_NETLIST, true)) {
         build(regenerate);
     }
-    if (cfg_is_on("fkz_vrl_bcm_netlist_debug", false)) {
+    if (cfg_is_on(VRL_SWITCH_DUMP_PHYSICAL_ATOMS, false)) {
         dump_bcm_atoms();
     }
-    if (cfg_is_on("bcm_netlist_debug", false)) {
+    if (cfg_is_on(VRL_SWITCH_DUMP_LOGICAL_ATOMS, false)) {
         dump_logical_atoms();
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "db/vrl/common/vrl_msg.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/config/vrl_config_jw_ioregdqs.h"
 #include "platform/device/dev_die.h"
 #include "platform/netlist/cdb_atom_generic.h"
@@ -177,8 +178,8 @@ void VRL_TRANSLATOR_JW_IOREGDQS::init_parameters_set_map() const {
 
 // A file that cannot be opened stops the conversion at its first line.
 void VRL_TRANSLATOR_JW_IOREGDQS::open_dump_file() const {
-    s_do_vrl_dump = cfg_is_on("vrl_dump_ioregdqs_files", false);
-    s_is_requested_dqs_dump = cfg_is_on("vrl_dump_" + m_dqs_group_name, false);
+    s_do_vrl_dump = cfg_is_on(VRL_SWITCH_DUMP_DQS_GROUPS, false);
+    s_is_requested_dqs_dump = cfg_is_on(std::string(VRL_SWITCH_DUMP_PREFIX) + m_dqs_group_name, false);
     if (s_do_vrl_dump && s_is_requested_dqs_dump) {
         s_fp.open("vrl_ioregdqs16_attributes.v", "w");
     } else if (s_do_vrl_dump) {

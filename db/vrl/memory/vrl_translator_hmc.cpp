@@ -1,6 +1,7 @@
 #include "db/vrl/memory/vrl_translator_hmc.h"
 
 #include "db/vrl/common/vrl_msg.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/runtime/cfg.h"
 
 namespace {
@@ -40,7 +41,7 @@ VRL_TRANSLATOR_HMC::VRL_TRANSLATOR_HMC(const VRL_HMC_TRAITS& traits) : m_traits(
     // Assigned, not initialised: the copy reverses each chain, and the dump and the messages show that order.
     m_in_port_to_string_map = create_in_port_to_string_map();
     m_out_port_to_string_map = create_out_port_to_string_map();
-    if (cfg_is_on("vrl_dump_hmc_port_mapping", false)) {
+    if (cfg_is_on(VRL_SWITCH_DUMP_HMC_PORT_MAPPING, false)) {
         debug_dump_port_mapping();
     }
     m_enum_param_to_string_map = create_enum_param_to_string_map();

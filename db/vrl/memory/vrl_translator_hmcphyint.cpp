@@ -6,6 +6,7 @@
 
 #include "db/vrl/memory/vrl_translator_hmc.h"
 #include "db/vrl/memory/vrl_translator_mem_phy.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/device/dev_device.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/fio.h"
@@ -66,7 +67,7 @@ std::string_view get_type_of_site(const std::string& name) {
 class PARAMETER_DUMP {
 public:
     explicit PARAMETER_DUMP(std::string name) {
-        if (cfg_is_on("vrl_dump_" + name, false)) {
+        if (cfg_is_on(std::string(VRL_SWITCH_DUMP_PREFIX) + name, false)) {
             std::ranges::replace(name, '/', '_');  // a site's name must not choose the folder
             m_file.open(name + "_attributes.v", "w");
         }

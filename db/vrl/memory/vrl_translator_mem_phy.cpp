@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "db/vrl/common/vrl_msg.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/catalog/blocks/mem_phy_catalog.h"
 #include "platform/netlist/cga_interface.h"
 #include "platform/runtime/cfg.h"
@@ -72,7 +73,7 @@ VRL_TRANSLATOR_MEM_PHY::VRL_TRANSLATOR_MEM_PHY(const VRL_MEM_PHY_TRAITS& traits)
     const GEN_PROFILER profiler("VRL", traits.initialize_bin);
     set_in_port_to_index_to_string_map();
     set_out_port_to_index_to_string_map();
-    if (cfg_is_on("vrl_dump_mem_phy_port_mapping", false)) {
+    if (cfg_is_on(VRL_SWITCH_DUMP_MEM_PHY_PORT_MAPPING, false)) {
         debug_dump_port_mapping();
     }
     set_logical_bool_param_to_physical_list_map();

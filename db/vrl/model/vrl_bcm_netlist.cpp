@@ -4,6 +4,7 @@
 
 #include "h/nuv_hash_lite_sys.h"
 #include "h/vrl_bcm_netlist_sys.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/device/dbcm_bundle.h"
 #include "platform/netlist/cdb_atom_netlist.h"
 #include "platform/runtime/cfg.h"
@@ -54,7 +55,7 @@ std::string list_ids(const std::list<CDB_ATOM_NODE*>* atoms) {
 
 VRL_BCM_NETLIST::VRL_BCM_NETLIST() {
     vrl_bcm_debug_message("VRL_BCM_NETLIST::VRL_BCM_NETLIST() %p", static_cast<void*>(this));
-    if (cfg_is_on("vrl2_use_auto_translator_flow", false) && !DBCM_BUNDLE_SINGLETON::get_bundle()) {
+    if (cfg_is_on(VRL_SWITCH_AUTO_TRANSLATOR_FLOW, false) && !DBCM_BUNDLE_SINGLETON::get_bundle()) {
         DBCM_BUNDLE_SINGLETON::create_instance(std::make_unique<DBCM_BUNDLE>(read_or_create_chip()));
     }
 }

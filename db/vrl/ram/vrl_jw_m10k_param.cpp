@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "h/vrl_bcm_sys.h"
+#include "h/vrl_switch_sys.h"
 #include "platform/netlist/cdb_atom_factory.h"
 #include "platform/runtime/cfg.h"
 
@@ -59,12 +60,12 @@ std::optional<CGA_ENUM_DATA_ENUM> find_partner(CGA_ENUM_DATA_ENUM attribute) {
 }
 
 void check_read_before_write_is_allowed(CDB_RAM_FLAG_ENUM ram_mode) {
-    if (cfg_is_on("jw_enable_all_read_before_write_modes", false)) {
+    if (cfg_is_on(VRL_SWITCH_ALL_READ_BEFORE_WRITE, false)) {
         return;
     }
-    VRL_CHECK(ram_mode != CDB_RAM_SINGLE_PORT || cfg_is_on("jw_enable_sp_read_before_write_modes", false),
+    VRL_CHECK(ram_mode != CDB_RAM_SINGLE_PORT || cfg_is_on(VRL_SWITCH_SP_READ_BEFORE_WRITE, false),
               "JW read before write mode in single port configuration is detected");
-    VRL_CHECK(ram_mode != CDB_RAM_TRUE_DUAL_PORT || cfg_is_on("jw_enable_tdp_read_before_write_modes", false),
+    VRL_CHECK(ram_mode != CDB_RAM_TRUE_DUAL_PORT || cfg_is_on(VRL_SWITCH_TDP_READ_BEFORE_WRITE, false),
               "JW read before write mode in true dual port configuration is detected");
 }
 
@@ -82,7 +83,7 @@ std::optional<int> find_write_mode_setting(const VRL_RAM& ram, CDB_RAM_PORT_ENUM
 bool VRL_JW_M10K_PARAM_TRANSLATOR::m_invert_eram = true;
 
 VRL_JW_M10K_PARAM_TRANSLATOR::VRL_JW_M10K_PARAM_TRANSLATOR() {
-    m_invert_eram = cfg_is_on("jw_m10k_vrl_invert_eram", true);
+    m_invert_eram = cfg_is_on(VRL_SWITCH_INVERT_M10K_CONTENT, true);
 }
 
 std::unique_ptr<CDB_ATOM_NODE> VRL_JW_M10K_PARAM_TRANSLATOR::convert_config_to_physical_atom(
