@@ -251,6 +251,23 @@ TEST(DesignFilePage, EachQuotedErrorIsWhatItsDesignGives) {
     }
 }
 
+// "An atom in no block stays untranslated ... So does a block that its family has no translator for, with a warning",
+// and a DPA block that holds both types.
+TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
+    const SCRATCH_FOLDER folder;
+    const char* const patches[] = {
+        R"([{"op": "replace", "path": "/family", "value": "jowellv"}])",
+        R"([{"op": "replace", "path": "/blocks", "value": [{"name": "dpa_x0_y12", "kind": "dpa", "atoms": [2, 3, 4]}]}])",
+    };
+    for (const char* patch : patches) {
+        const json design = json::parse(fio_read_file(get_example_path("kz_dpa"))).patch(json::parse(patch));
+        const RUN run = translate(design.dump());
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_THAT(run.output, HasSubstr("result: blocks translated 0, atoms untranslated 4")) << patch;
+        EXPECT_THAT(run.errors, HasSubstr("Warning: block \"dpa_x0_y12\" is untranslated")) << patch;
+    }
+}
+
 // The page gives each of these ranges, and so the reader refuses a value beyond it, with its place in the file.
 struct RANGE_CASE {
     const char* example;
