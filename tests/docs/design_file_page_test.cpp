@@ -156,9 +156,7 @@ std::map<std::string, std::string> get_enum_names(const json& atom) {
 struct REGISTER_ROW {
     const char* row;
     const char* family;
-    // Where the family keeps the mode of the top half's first register, and its first output.
-    const char* register_mode;
-    const char* output;
+    const char* register_mode;  // where the family keeps the mode of the top half's first register
 };
 
 // The first match of the pattern on the page, whose groups are what the page promises.
@@ -198,7 +196,7 @@ TEST_P(RegisterRow, GivesALutThatFeedsAPlainRegister) {
     ASSERT_TRUE(enums.contains(GetParam().register_mode));
     EXPECT_EQ(enums.at(GetParam().register_mode), modes[is_jw ? 1 : 2].str());
     // A JW output names the register that it takes, as in REGOUT_DFF0.
-    EXPECT_THAT(enums.at(GetParam().output), testing::StartsWith(modes[3].str()));
+    EXPECT_THAT(enums.at("xale0__xleout0__leout0"), testing::StartsWith(modes[3].str()));
 }
 
 TEST(RegisterRow, WithoutTheItemsOfAPlainRegisterMakesAPackedOneOnJw) {
@@ -212,11 +210,10 @@ TEST(RegisterRow, WithoutTheItemsOfAPlainRegisterMakesAPackedOneOnJw) {
     EXPECT_EQ(translate_register("jowellv", items, lcb)["xale0__xreg_ble0__register_mode_dff0"], packed[3].str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, RegisterRow,
-    testing::Values(REGISTER_ROW{"JW", "jowellv", "xale0__xreg_ble0__register_mode_dff0", "xale0__xleout0__leout0"},
-                    REGISTER_ROW{"KZ", "kazmerv", "xale0__xreg_top__register_mode0", "xale0__xleout0__leout0"}),
-    [](const auto& info) { return std::string(info.param.row); });
+INSTANTIATE_TEST_SUITE_P(Each, RegisterRow,
+                         testing::Values(REGISTER_ROW{"JW", "jowellv", "xale0__xreg_ble0__register_mode_dff0"},
+                                         REGISTER_ROW{"KZ", "kazmerv", "xale0__xreg_top__register_mode0"}),
+                         [](const auto& info) { return std::string(info.param.row); });
 
 // The page quotes these errors; each case is a design that the quoted text describes.
 struct QUOTED_ERROR {
