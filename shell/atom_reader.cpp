@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/catalog/catalog.h"
+#include "shell/attribute_bounds.h"
 #include "shell/name_advice.h"
 
 namespace {
@@ -138,6 +139,7 @@ void ATOM_READER::read_atom(const JSON_VALUE& json) {
     for (const CGA_KIND kind : CGA_KINDS) {
         read_attributes(atom, json, kind);
     }
+    check_attribute_bounds(atom, json, m_design.get_family());
     ++m_atom_count;
 }
 

@@ -31,7 +31,9 @@ RESULT read(const CDB_ATOM_NODE* atom, CGA_KEY key, int otherwise = -1) {
     return static_cast<RESULT>(atom->find_number(key).value_or(otherwise));
 }
 
-int get_usual_size(CDB_MAC_MODE_ENUM mode) {
+}  // namespace
+
+int CUT_MAC_UNIFIED_UTIL::get_usual_size(CDB_MAC_MODE_ENUM mode) {
     switch (mode) {
         case CDB_MAC_MODE_25X25_TRIPLE: return 3;
         case CDB_MAC_MODE_18X18_SPLIT:
@@ -42,8 +44,6 @@ int get_usual_size(CDB_MAC_MODE_ENUM mode) {
         default: return 1;
     }
 }
-
-}  // namespace
 
 CDB_MAC_MODE_ENUM CUT_MAC_UNIFIED_UTIL::get_basic_mode(const CDB_ATOM_NODE* atom) const {
     return read<CDB_MAC_MODE_ENUM>(atom, CGA_MAC_MODE);

@@ -11,6 +11,8 @@ public:
     // A large mode takes several blocks, with one atom in each: how many, and which of them this atom is.
     int get_mode_size(const CDB_ATOM_NODE* atom) const;
     int get_mode_sub_location(const CDB_ATOM_NODE* atom) const;
+    // The blocks of a mode, which its atoms' `mode_size` gives unless it is written.
+    static int get_usual_size(CDB_MAC_MODE_ENUM mode);
 
     // The sources of x and y of multiplier A (operand 0) or B (operand 1).
     void get_operand_sources(const CDB_ATOM_NODE* atom, int operand, CDB_MAC_OP_SRC_ENUM* first,

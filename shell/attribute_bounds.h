@@ -1,0 +1,21 @@
+// The bounds that the design file sets on values that the catalogue can hold but that no translation takes. The
+// translators stop on such a value with an internal error; the design reader refuses it first, where the user can
+// mend it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/netlist/cdb_atom_node.h"
+#include "shell/json_value.h"
+
+struct BOUND_BREACH {
+    CGA_KEY key;
+    std::string complaint;
+};
+
+// The first attribute of the atom whose value is beyond its bound, and what would do.
+std::optional<BOUND_BREACH> find_bound_breach(const CDB_ATOM_NODE& atom, DEV_FAMILY_ENUM family);
+
+// Refuses such a value where `json`, the atom's entry in the file, gives it.
+void check_attribute_bounds(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, DEV_FAMILY_ENUM family);
