@@ -7,7 +7,7 @@ DESIGN ?= $(sort $(wildcard examples/*.json))
 SOURCES := $(shell find h platform db shell tests bench fuzz -name '*.h' -o -name '*.cpp')
 export JOBS
 
-.PHONY: run test lint format bench fuzz setup
+.PHONY: run test lint format bench fuzz catalogue setup
 MAKEFLAGS += --no-print-directory
 
 run: setup build/release/build.ninja
@@ -41,6 +41,11 @@ bench: setup build/release/build.ninja
 	    output=$$(build/release/bin/vantrel_bench --benchmark_filter="^$$name$$" 2>&1) || { echo "$$output"; exit 1; }; \
 	    echo "$$output" | tail -n 1; \
 	done
+
+# The page that names the numbers of a result.
+catalogue: setup build/release/build.ninja
+	@cmake --build build/release -j $(JOBS) --target vantrel_catalogue
+	@build/release/bin/vantrel_catalogue docs/catalogue.md
 
 fuzz: setup build/fuzz/build.ninja
 	@cmake --build build/fuzz -j $(JOBS) --target vantrel_sh fuzz/all

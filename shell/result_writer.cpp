@@ -195,17 +195,18 @@ std::vector<unsigned> list_untranslated_atoms(const DESIGN& design) {
     return ids;
 }
 
-std::set<std::string> list_skipped_blocks(const DESIGN& design, const std::vector<unsigned>& untranslated_atoms) {
-    std::set<std::string> names;
+std::map<std::string, std::set<std::string>> list_skipped_blocks(const DESIGN& design,
+                                                                 const std::vector<unsigned>& untranslated_atoms) {
+    std::map<std::string, std::set<std::string>> blocks;
     if (design.get_chip().get_bcm_netlist()) {
         for (const unsigned id : untranslated_atoms) {
-            if (const VRL_CONFIG* config =
-                    design.get_config_db().find_config(design.get_atom_netlist().find_node(id))) {
-                names.insert(config->get_name());
+            const CDB_ATOM_NODE* atom = design.get_atom_netlist().find_node(id);
+            if (const VRL_CONFIG* config = design.get_config_db().find_config(atom)) {
+                blocks[config->get_name()].insert(atom->get_type_info().get_name());
             }
         }
     }
-    return names;
+    return blocks;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@
 struct RESULT_SUMMARY {
     size_t blocks;
     size_t untranslated_atoms;
-    std::set<std::string> skipped_blocks;  // those that the driver has left untranslated, by name
+    // Those that the driver has left untranslated, by name, each with the names of its atoms' types.
+    std::map<std::string, std::set<std::string>> skipped_blocks;
 };
 
 RESULT_SUMMARY write_result(const DESIGN& design, const std::function<void(std::string_view)>& write);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 #include <fmt/format.h>
@@ -72,11 +73,15 @@ int run_open_design(Tcl_Interp* /*interp*/, const char** arguments) {
 }
 
 int run_write_result(Tcl_Interp* interp, const char** arguments) {
-    const DESIGN& design = SHELL_SESSION::get().get_design();
-    const RESULT_SUMMARY summary = write_result_file(design, to_native_path(arguments[0]));
-    for (const std::string& block : summary.skipped_blocks) {
-        print_error(fmt::format("Warning: block \"{}\" is untranslated: family {} has no translator for such a block",
-                                block, CATALOG::get().families.get_name(design.get_family())));
+    const std::string path = to_native_path(arguments[0]);
+    const DESIGN& design = SHELL_SESSION::get().get_design_to_write(path);
+    const RESULT_SUMMARY summary = write_result_file(design, path);
+    for (const auto& [block, types] : summary.skipped_blocks) {
+        print_error(
+            fmt::format("Warning: block \"{}\" is untranslated: family {} has no translator for such a block "
+                        "(atom type{} {})",
+                        block, CATALOG::get().families.get_name(design.get_family()), types.size() == 1 ? "" : "s",
+                        fmt::join(types, ", ")));
     }
     const std::string dictionary =
         fmt::format("blocks {} untranslated_atoms {}", summary.blocks, summary.untranslated_atoms);
@@ -85,7 +90,8 @@ int run_write_result(Tcl_Interp* interp, const char** arguments) {
 }
 
 int run_save_chip(Tcl_Interp* /*interp*/, const char** arguments) {
-    save_chip(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    const std::string path = to_native_path(arguments[0]);
+    save_chip(SHELL_SESSION::get().get_design_to_write(path), path);
     return TCL_OK;
 }
 
@@ -111,6 +117,15 @@ int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** ar
         throw MSG_USER_ERROR(fmt::format("wrong # args: should be \"{} {}\"", command.name, command.usage));
     }
     return command.run(interp, argv + 1);
+}
+
+// Where a path leads, links followed; none when nothing is there.
+std::optional<FILE_ID> identify_file(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FILE_ID{status.st_dev, status.st_ino};
 }
 
 // Tcl keeps its own buffer, ahead of what the platform prints.
@@ -167,12 +182,14 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
 
 void SHELL_SESSION::open_design(const std::string& path) {
     std::unique_ptr<DESIGN> design = read_design_file(path);
+    const std::optional<FILE_ID> file = identify_file(path);
     if (m_design && design->get_family() != m_design->get_family()) {
         throw MSG_USER_ERROR(fmt::format("{}: family: this process serves family {}; family {} needs one of its own",
                                          path, +m_design->get_family(), +design->get_family()));
     }
     design->open();
     m_design = std::move(design);
+    m_design_file = file;
 }
 
 DESIGN& SHELL_SESSION::get_design() const {
@@ -180,6 +197,14 @@ DESIGN& SHELL_SESSION::get_design() const {
         throw MSG_USER_ERROR("no design is open: call open_design first");
     }
     return *m_design;
+}
+
+DESIGN& SHELL_SESSION::get_design_to_write(const std::string& path) const {
+    DESIGN& design = get_design();
+    if (const std::optional<FILE_ID> target = identify_file(path); target && target == m_design_file) {
+        throw MSG_USER_ERROR(fmt::format("{}: cannot write: it is the open design's file", path));
+    }
+    return design;
 }
 
 std::string SHELL_SESSION::get_current_block_name() const {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
 #include <tcl.h>
 
@@ -12,6 +14,14 @@ enum EXIT_STATUS { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_INTERNAL_ERROR = 2 };
 
 // One line on standard error, after whatever the script has printed.
 void print_error(const std::string& line);
+
+// A file, whatever path or link leads to it.
+struct FILE_ID {
+    dev_t device;
+    ino_t inode;
+
+    bool operator==(const FILE_ID&) const = default;
+};
 
 // There is one for a process, and it outlives the interpreter.
 class SHELL_SESSION {
@@ -26,6 +36,9 @@ public:
     void open_design(const std::string& path);
     // Throws MSG_USER_ERROR when none is open.
     DESIGN& get_design() const;
+    // The same, for a command that writes the file at the path: it throws MSG_USER_ERROR, too, when that file is the
+    // one that the design was read from, which writing would destroy.
+    DESIGN& get_design_to_write(const std::string& path) const;
     // The name of the block that was last looked up, or an empty one.
     std::string get_current_block_name() const;
     // Closes the open design, if any, and reports every dump that a netlist could not write whole as it was destroyed,
@@ -34,4 +47,5 @@ public:
 
 private:
     std::unique_ptr<DESIGN> m_design;
+    std::optional<FILE_ID> m_design_file;  // the file that it was read from
 };

@@ -1,5 +1,7 @@
 #include "platform/catalog/catalog.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace {
@@ -53,8 +55,10 @@ const CATALOG& CATALOG::get() {
     static const CATALOG* const catalog = [] {
         auto built = std::make_unique<CATALOG>();
         for (const auto& [name, declare] : sections()) {
+            built->m_section = name;
             declare(*built);
         }
+        built->m_section = {};
         return built.release();
     }();
     return *catalog;
@@ -79,7 +83,8 @@ CATALOG::CATALOG() {
 
 CDB_ATOM_TYPE_INFO& CATALOG::add_atom_type(CDB_ATOM_TYPE type, std::string_view name, CDB_ATOM_BASIC_TYPE basic_type) {
     atom_types.add(type, name);
-    CDB_ATOM_TYPE_INFO& info = m_atom_types.try_emplace(type, *this, type, std::string(name), basic_type).first->second;
+    CDB_ATOM_TYPE_INFO& info =
+        m_atom_types.try_emplace(type, *this, type, std::string(name), basic_type, m_section).first->second;
     PLATFORM_ASSERT(info.get_basic_type() == basic_type);
     return info;
 }
@@ -93,6 +98,15 @@ WYS_GENERIC_DEFINITION& CATALOG::add_definition(std::string_view type_name) {
 const CDB_ATOM_TYPE_INFO* CATALOG::find_atom_type(CDB_ATOM_TYPE type) const {
     const auto found = m_atom_types.find(type);
     return found == m_atom_types.end() ? nullptr : &found->second;
+}
+
+std::vector<const CDB_ATOM_TYPE_INFO*> CATALOG::get_atom_types() const {
+    std::vector<const CDB_ATOM_TYPE_INFO*> types;
+    for (const auto& [type, info] : m_atom_types) {
+        types.push_back(&info);
+    }
+    std::ranges::sort(types, {}, &CDB_ATOM_TYPE_INFO::get_type);
+    return types;
 }
 
 const CGA_ATTRIBUTE* CATALOG::find_attribute(CGA_KEY key) const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/catalog/b2b_block.h"
 #include "platform/catalog/catalog_names.h"
@@ -28,6 +29,8 @@ public:
     WYS_GENERIC_DEFINITION& add_definition(std::string_view type_name);
 
     const CDB_ATOM_TYPE_INFO* find_atom_type(CDB_ATOM_TYPE type) const;
+    // In the order of their numbers.
+    std::vector<const CDB_ATOM_TYPE_INFO*> get_atom_types() const;
     const CGA_ATTRIBUTE* find_attribute(CGA_KEY key) const;
     const CGA_ATTRIBUTE* find_attribute(CGA_KIND kind, std::string_view full_name) const;
     const DYN_ENUM_TYPE* find_enum_type(std::string_view name) const;
@@ -59,6 +62,7 @@ private:
     DYN_ENUM_TYPE& get_or_add_enum_type(std::string_view name);
     DYN_ENUM add_element(DYN_ENUM_TYPE& type, std::string_view name, int value);
 
+    std::string_view m_section;  // the one that is declaring, while the catalogue is built
     std::unordered_map<CDB_ATOM_TYPE, CDB_ATOM_TYPE_INFO> m_atom_types;
     std::unordered_map<uint64_t, CGA_ATTRIBUTE> m_attributes;
     std::map<CGA_KIND, CATALOG_NAME_TABLE> m_attribute_names;

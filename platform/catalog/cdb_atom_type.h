@@ -14,8 +14,9 @@ class CATALOG;
 
 class CDB_ATOM_TYPE_INFO {
 public:
-    CDB_ATOM_TYPE_INFO(CATALOG& catalog, CDB_ATOM_TYPE type, std::string name, CDB_ATOM_BASIC_TYPE basic_type)
-        : m_catalog(&catalog), m_type(type), m_name(std::move(name)), m_basic_type(basic_type) {}
+    CDB_ATOM_TYPE_INFO(CATALOG& catalog, CDB_ATOM_TYPE type, std::string name, CDB_ATOM_BASIC_TYPE basic_type,
+                       std::string_view section = {})
+        : m_catalog(&catalog), m_type(type), m_name(std::move(name)), m_basic_type(basic_type), m_section(section) {}
 
     // A port's name is the same on every primitive that has it. The forms without one are for the shared ports.
     CDB_ATOM_TYPE_INFO& add_input(DB_INPUT_PORT_TYPE port, std::string_view name, int width = 1);
@@ -38,6 +39,9 @@ public:
     const std::string& get_name() const { return m_name; }
     CDB_ATOM_BASIC_TYPE get_basic_type() const { return m_basic_type; }
     bool is_physical() const { return m_basic_type == CDB_BASIC_BCM; }
+    // The name of the catalogue's section that declared it first, which is that of its kind of block; empty for the
+    // primitives that every kind shares.
+    std::string_view get_section() const { return m_section; }
 
     // 0 for a port that the primitive lacks.
     int get_width(DB_INPUT_PORT_TYPE port) const;
@@ -60,6 +64,7 @@ private:
     CDB_ATOM_TYPE m_type;
     std::string m_name;
     CDB_ATOM_BASIC_TYPE m_basic_type;
+    std::string_view m_section;
     std::map<DB_INPUT_PORT_TYPE, int> m_input_widths;
     std::map<DB_OUTPUT_PORT_TYPE, int> m_output_widths;
     int m_flattened_ports = 0;

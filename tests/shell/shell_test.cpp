@@ -159,14 +159,40 @@ TEST_F(Shell, BadInputGivesOneErrorAndTouchesNoResult) {
     EXPECT_EQ(fio_read_file("result"), "earlier");
 }
 
-TEST_F(Shell, WarnsOfABlockThatItsFamilyLacks) {
-    write_file("kz.json", R"({"family": 9, "atoms": [{"id": 1, "type": "pcie_hip"}, {"id": 2, "type": "ff"}],
-                              "blocks": [{"name": "hip", "kind": "pcie", "atoms": [1]}]})");
+// The types show the cause: KZ has a DPA translator, but not for a block that both receives and transmits.
+TEST_F(Shell, WarnsOfABlockThatItsFamilyLacksAndNamesItsAtomTypes) {
+    write_file("kz.json", R"({"family": 9, "atoms": [{"id": 1, "type": "pcie_hip"}, {"id": 2, "type": "ff"},
+                                                    {"id": 3, "type": "dpa_tx"}, {"id": 4, "type": "dpa_rx"},
+                                                    {"id": 5, "type": "dpa_rx"}],
+                              "blocks": [{"name": "hip", "kind": "pcie", "atoms": [1]},
+                                         {"name": "lanes", "kind": "dpa", "atoms": [3, 4, 5]}]})");
     const RUN run = translate("kz.json", "result");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors,
-              "Warning: block \"hip\" is untranslated: family kazmerv has no translator for such a block\n");
+              "Warning: block \"hip\" is untranslated: family kazmerv has no translator for such a block "
+              "(atom type pcie_hip)\n"
+              "Warning: block \"lanes\" is untranslated: family kazmerv has no translator for such a block "
+              "(atom types dpa_rx, dpa_tx)\n");
     EXPECT_EQ(run_on_design(pcie, "write_result result").errors, "");
+}
+
+// Writing the design's own file would destroy the design, whichever path leads to it.
+TEST_F(Shell, RefusesToWriteOverTheOpenDesign) {
+    const std::string design = fio_read_file(pcie);
+    write_file("design.json", design);
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_symlink("design.json", "link.json");
+    std::filesystem::create_hard_link("design.json", "sub/hard.json");
+    for (const char* command : {"write_result", "save_chip"}) {
+        for (const char* path : {"design.json", "./sub/../design.json", "link.json", "sub/hard.json"}) {
+            const RUN run = run_on_design("design.json", fmt::format("postfit; {} {}", command, path));
+            EXPECT_EQ(run.status, 1) << command << " " << path;
+            EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", path));
+        }
+    }
+    EXPECT_EQ(fio_read_file("design.json"), design);
+    EXPECT_EQ(translate("design.json", "result").status, 0);
+    EXPECT_THAT(folder.list_files(), ElementsAre("design.json", "link.json", "result", "sub"));
 }
 
 TEST_F(Shell, AFailedOpenOrLoadChangesNothing) {
