@@ -28,10 +28,14 @@ std::unique_ptr<VRL_BCM_NETLIST> read_netlist(const DESIGN& design, std::string_
 }  // namespace
 
 void save_chip(const DESIGN& design, const std::string& path) {
+    pdb_write_file(path, get_owner(design), save_chip_payload(design));
+}
+
+std::string save_chip_payload(const DESIGN& design) {
     PDB_SEGMENT segment;
     VRL_BCM_NETLIST* netlist = design.get_chip().get_bcm_netlist();
     pdb_transfer(segment, netlist);
-    pdb_write_file(path, get_owner(design), segment.get_output());
+    return std::string(segment.get_output());
 }
 
 void load_chip(DESIGN& design, const std::string& path) {

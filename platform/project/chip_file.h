@@ -7,6 +7,8 @@
 #include "platform/project/design.h"
 
 void save_chip(const DESIGN& design, const std::string& path);
+// The bytes that save_chip puts behind the file's checks.
+std::string save_chip_payload(const DESIGN& design);
 
 // Replaces the open design's BCM netlist. A failure changes nothing.
 void load_chip(DESIGN& design, const std::string& path);
