@@ -1,4 +1,4 @@
-// Stores a design's BCM netlist in a checked file, and brings it back. Every failure throws MSG_USER_ERROR.
+// Stores a design's BCM netlist in a checked file, and brings it back. A file that fails throws MSG_USER_ERROR.
 #pragma once
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "platform/project/design.h"
 
+// A netlist that loading would refuse is an internal error, and nothing is written.
 void save_chip(const DESIGN& design, const std::string& path);
 
 // Replaces the open design's BCM netlist. A failure changes nothing.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -13,6 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "h/vrl_bcm_netlist_sys.h"
 #include "platform/catalog/catalog.h"
+#include "platform/netlist/cdb_atom_factory.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/runtime/fio.h"
 #include "platform/storage/pdb_file.h"
@@ -51,6 +53,46 @@ TEST(ChipFileDeathTest, AProcessKilledWhileSavingLeavesTheEarlierFileLoadable) {
         load_chip(design, "chip");
         EXPECT_EQ(get_result_text(design), earlier) << bytes;
         design.postfit();
+    }
+}
+
+// A netlist of ours that loading would refuse has drifted from the checks. The text says where.
+TEST(ChipFile, ANetlistThatLoadingWouldRefuseStopsTheSaveAndLeavesTheEarlierFile) {
+    using DRIFT = std::function<std::string(VRL_BCM_NETLIST&)>;  // gives the internal error's text
+    const DRIFT drifts[] = {
+        [](VRL_BCM_NETLIST& netlist) {  // a result bit just beyond the width of its physical port
+            const int block = netlist.get_index(2);
+            VRL_MAPPING_DATA& mapping = *netlist.get_bcm(2)->m_mapping_data;
+            const auto is_result = [](const auto& entry) {
+                return entry.second.get_port_meta_type() == VRL_PORT_TYPE_DB_OUTPUT_PORT;
+            };
+            const auto* ports = mapping.get_ptr_to_logical_to_physical_map();
+            const auto [logical, physical] = *std::find_if(ports->begin(), ports->end(), is_result);
+            const DB_OUTPUT_PORT_TYPE type{physical.get_raw_port_type()};
+            const CDB_ATOM_NODE& dsp = *netlist.get_bcm(2)->get_bcm_atom();
+            const int width = dsp.get_type_info().get_width(type);
+            mapping.set_logical_to_physical_mapping(logical, VRL_PORT(dsp.get_id(), type, width));
+            return fmt::format(
+                R"(the netlist would not load: block {} ("dsp_x30_y8"): VRL_PORT.m_bus_num: port {} of atom {} has no bit {})",
+                block, +type, dsp.get_id(), width);
+        },
+        [](VRL_BCM_NETLIST& netlist) {  // a fault of no one block
+            const CDB_ATOM_NODE& dsp = *netlist.get_bcm(2)->get_bcm_atom();
+            netlist.get_bcm(3)->add_bcm_atom(CDB_ATOM_FACTORY::create_node(dsp.get_type(), dsp.get_id()));
+            return fmt::format("the netlist would not load: VRL_BCM_CONTENT.m_bcms: there are two physical atoms {}",
+                               dsp.get_id());
+        },
+    };
+    for (const DRIFT& drift : drifts) {
+        const SCRATCH_FOLDER folder;
+        const std::unique_ptr<DESIGN> design = translate_example("kz_dsp");
+        save_chip(*design, "chip");
+        const std::string earlier = fio_read_file("chip");
+
+        const std::string complaint = drift(*design->get_chip().get_bcm_netlist());
+        EXPECT_STOPS(save_chip(*design, "chip"), complaint);
+        EXPECT_EQ(fio_read_file("chip"), earlier);
+        EXPECT_THAT(folder.list_files(), testing::ElementsAre("chip"));
     }
 }
 
