@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <regex>
@@ -94,6 +95,24 @@ TEST(ChipFile, ANetlistThatLoadingWouldRefuseStopsTheSaveAndLeavesTheEarlierFile
         EXPECT_EQ(fio_read_file("chip"), earlier);
         EXPECT_THAT(folder.list_files(), testing::ElementsAre("chip"));
     }
+}
+
+// The design's fingerprint once left blanks inside strings out, so a chip of the same design saved then has another.
+TEST(ChipFile, AChipOfTheEarlierLayoutIsRefusedByItsVersion) {
+    constexpr size_t VERSION_AT = 8;  // after the magic number, and before the family and the fingerprint
+    constexpr size_t FINGERPRINT_AT = 16;
+    const SCRATCH_FOLDER folder;
+    const std::unique_ptr<DESIGN> design = translate_example("jw_pcie");
+    save_chip(*design, "chip");
+    std::string bytes = fio_read_file("chip");
+    EXPECT_EQ(bytes.substr(VERSION_AT, sizeof(uint32_t)), std::string("\x02\0\0\0", 4));
+
+    const uint32_t earlier_version = 1;
+    const uint32_t earlier_fingerprint = design->get_fingerprint() + 1;
+    std::memcpy(bytes.data() + VERSION_AT, &earlier_version, sizeof earlier_version);
+    std::memcpy(bytes.data() + FINGERPRINT_AT, &earlier_fingerprint, sizeof earlier_fingerprint);
+    write_file("chip", with_checksum_mended(bytes));
+    EXPECT_REFUSED(load_chip(*design, "chip"), "chip: the file is of version 1; only version 2 can be read");
 }
 
 // What the catalogue allows, worked out afresh: the test's own view of what a translation can write.
