@@ -1,6 +1,7 @@
-// What a netlist that was read must be before anything uses it: whole, indexed, and made only of values that a
-// translation could have written for this catalogue. Reading checks each value on its own as far as it can; what needs
-// the rest of the block, such as whose port a port is, waits for the whole netlist and is checked here.
+// What a netlist must be before it is stored, and once read before anything uses it: whole, indexed, and made only of
+// values that a translation could have written for this catalogue. Reading checks each value on its own as far as it
+// can; what needs the rest of the block, such as whose port a port is, waits for the whole netlist and is checked here,
+// where saving checks it too.
 #include <algorithm>
 #include <climits>
 
@@ -290,35 +291,59 @@ private:
 }  // namespace
 
 // Every operation subscripts the vectors with what the index holds, so the two must agree entirely.
-void VRL_BCM_NETLIST::check_and_finish_loading(const PDB_SEGMENT& segment) {
+void VRL_BCM_NETLIST::check(int* block) const {
+    const auto reject_index = [](std::string_view reason) { reject<VRL_BCM_NETLIST>("m_atom_id_to_index", reason); };
     if (m_atom_info.size() != m_bcm_info.size()) {
-        segment.reject("the blocks' atom contents and BCM contents differ in number");
+        reject<VRL_BCM_NETLIST>("m_atom_info", "the blocks' atom contents and BCM contents differ in number");
     }
-    m_node_to_id.clear();
-    m_node_to_id.resize(m_atom_id_to_index.size());
+    ptrdiff_t listed_atoms = 0;
     std::vector<unsigned> physical_ids;
     for (int index = 0; index < std::ssize(m_atom_info); ++index) {
+        if (block) {
+            *block = index;
+        }
         if (!m_atom_info[index] != !m_bcm_info[index]) {
-            segment.reject(fmt::format("block {} has only one of its two contents", index));
+            reject<VRL_BCM_NETLIST>("m_atom_info", fmt::format("block {} has only one of its two contents", index));
         }
         if (!m_atom_info[index]) {
             continue;
         }
-        for (CDB_ATOM_NODE* node : m_atom_info[index]->m_atoms) {
-            if (get_index(node->get_id()) != index || !m_node_to_id.insert(node, node->get_id()).second) {
-                segment.reject(fmt::format("atom {} is not indexed once, under its block", node->get_id()));
+        const std::vector<unsigned> ids = m_atom_info[index]->get_sorted_ids();
+        for (size_t at = 0; at < ids.size(); ++at) {
+            const bool listed_twice = at + 1 < ids.size() && ids[at + 1] == ids[at];
+            if (listed_twice || get_index(static_cast<int>(ids[at])) != index) {
+                reject_index(fmt::format("atom {} is not indexed once, under its block", ids[at]));
             }
         }
+        listed_atoms += std::ssize(ids);
         BLOCK_CHECK(*m_atom_info[index], *m_bcm_info[index], index).check();
         for (const CDB_ATOM_NODE* atom : m_bcm_info[index]->m_bcms) {
             physical_ids.push_back(atom->get_id());
         }
     }
-    if (m_node_to_id.size() != m_atom_id_to_index.size()) {
-        segment.reject("the index holds atoms that are in no block");
+    if (block) {
+        *block = NOT_INDEXED;
+    }
+    // Each listed atom is indexed under its own block, and once, so the index holds no other if the counts agree.
+    if (listed_atoms != m_atom_id_to_index.size()) {
+        reject_index("the index holds atoms that are in no block");
     }
     std::ranges::sort(physical_ids);
     if (const auto twice = std::ranges::adjacent_find(physical_ids); twice != physical_ids.end()) {
         reject<VRL_BCM_CONTENT>("m_bcms", fmt::format("there are two physical atoms {}", *twice));
+    }
+}
+
+// The table of nodes is not stored.
+void VRL_BCM_NETLIST::check_and_finish_loading() {
+    check();
+    m_node_to_id.clear();
+    m_node_to_id.resize(m_atom_id_to_index.size());
+    for (const VRL_ATOM_CONTENT* atoms : m_atom_info) {
+        if (atoms) {
+            for (CDB_ATOM_NODE* node : atoms->m_atoms) {
+                m_node_to_id.insert(node, node->get_id());
+            }
+        }
     }
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <climits>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +18,7 @@
 #include "h/vrl_bcm_netlist_sys.h"
 #include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/catalog.h"
+#include "platform/netlist/cdb_atom_factory.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/runtime/fio.h"
 #include "platform/storage/pdb_file.h"
@@ -56,6 +59,64 @@ TEST(ChipFileDeathTest, AProcessKilledWhileSavingLeavesTheEarlierFileLoadable) {
         EXPECT_EQ(get_result_text(design), earlier) << bytes;
         design.postfit();
     }
+}
+
+// A netlist of ours that loading would refuse has drifted from the checks. The text says where.
+TEST(ChipFile, ANetlistThatLoadingWouldRefuseStopsTheSaveAndLeavesTheEarlierFile) {
+    using DRIFT = std::function<std::string(VRL_BCM_NETLIST&)>;  // gives the internal error's text
+    const DRIFT drifts[] = {
+        [](VRL_BCM_NETLIST& netlist) {  // a result bit just beyond the width of its physical port
+            const int block = netlist.get_index(2);
+            VRL_MAPPING_DATA& mapping = *netlist.get_bcm(2)->m_mapping_data;
+            const auto is_result = [](const auto& entry) {
+                return entry.second.get_port_meta_type() == VRL_PORT_TYPE_DB_OUTPUT_PORT;
+            };
+            const auto* ports = mapping.get_ptr_to_logical_to_physical_map();
+            const auto [logical, physical] = *std::find_if(ports->begin(), ports->end(), is_result);
+            const DB_OUTPUT_PORT_TYPE type{physical.get_raw_port_type()};
+            const CDB_ATOM_NODE& dsp = *netlist.get_bcm(2)->get_bcm_atom();
+            const int width = dsp.get_type_info().get_width(type);
+            mapping.set_logical_to_physical_mapping(logical, VRL_PORT(dsp.get_id(), type, width));
+            return fmt::format(
+                R"(the netlist would not load: block {} ("dsp_x30_y8"): VRL_PORT.m_bus_num: port {} of atom {} has no bit {})",
+                block, +type, dsp.get_id(), width);
+        },
+        [](VRL_BCM_NETLIST& netlist) {  // a fault of no one block
+            const CDB_ATOM_NODE& dsp = *netlist.get_bcm(2)->get_bcm_atom();
+            netlist.get_bcm(3)->add_bcm_atom(CDB_ATOM_FACTORY::create_node(dsp.get_type(), dsp.get_id()));
+            return fmt::format("the netlist would not load: VRL_BCM_CONTENT.m_bcms: there are two physical atoms {}",
+                               dsp.get_id());
+        },
+    };
+    for (const DRIFT& drift : drifts) {
+        const SCRATCH_FOLDER folder;
+        const std::unique_ptr<DESIGN> design = translate_example("kz_dsp");
+        save_chip(*design, "chip");
+        const std::string earlier = fio_read_file("chip");
+
+        const std::string complaint = drift(*design->get_chip().get_bcm_netlist());
+        EXPECT_STOPS(save_chip(*design, "chip"), complaint);
+        EXPECT_EQ(fio_read_file("chip"), earlier);
+        EXPECT_THAT(folder.list_files(), testing::ElementsAre("chip"));
+    }
+}
+
+// The design's fingerprint once left blanks inside strings out, so a chip of the same design saved then has another.
+TEST(ChipFile, AChipOfTheEarlierLayoutIsRefusedByItsVersion) {
+    constexpr size_t VERSION_AT = 8;  // after the magic number, and before the family and the fingerprint
+    constexpr size_t FINGERPRINT_AT = 16;
+    const SCRATCH_FOLDER folder;
+    const std::unique_ptr<DESIGN> design = translate_example("jw_pcie");
+    save_chip(*design, "chip");
+    std::string bytes = fio_read_file("chip");
+    EXPECT_EQ(bytes.substr(VERSION_AT, sizeof(uint32_t)), std::string("\x02\0\0\0", 4));
+
+    const uint32_t earlier_version = 1;
+    const uint32_t earlier_fingerprint = design->get_fingerprint() + 1;
+    std::memcpy(bytes.data() + VERSION_AT, &earlier_version, sizeof earlier_version);
+    std::memcpy(bytes.data() + FINGERPRINT_AT, &earlier_fingerprint, sizeof earlier_fingerprint);
+    write_file("chip", with_checksum_mended(bytes));
+    EXPECT_REFUSED(load_chip(*design, "chip"), "chip: the file is of version 1; only version 2 can be read");
 }
 
 // What the catalogue allows, worked out afresh: the test's own view of what a translation can write.
