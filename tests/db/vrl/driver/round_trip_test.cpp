@@ -19,8 +19,9 @@ namespace {
 
 using BUILD = std::function<void(DESIGN_BUILDER& design)>;
 
-// Builds the design and translates it, or gives the internal error that stops it. Then saves its chip, builds the
-// design again, which closes the first as a new shell would, loads the chip into that and compares the results.
+// Builds the design and translates it, or gives the internal error that stops it. Then saves its chip, which checks it
+// as loading would, builds the design again, which closes the first as a new shell would, loads the chip into that and
+// compares the results.
 std::string expect_round_trip_unless_stopped(DEV_FAMILY_ENUM family, const BUILD& build) {
     const SCRATCH_FOLDER folder;
     std::string result;
@@ -32,7 +33,11 @@ std::string expect_round_trip_unless_stopped(DEV_FAMILY_ENUM family, const BUILD
         }
         const RESULT_SUMMARY summary = write_result(design, [&](std::string_view piece) { result += piece; });
         EXPECT_THAT(summary.skipped_blocks, testing::IsEmpty());
-        save_chip(design, "chip");
+        const std::string refusal = get_internal_error([&] { save_chip(design, "chip"); });
+        if (refusal != "(no error)") {
+            ADD_FAILURE() << "saving: " << refusal;
+            return {};
+        }
     }
     DESIGN_BUILDER fresh(family);
     build(fresh);
