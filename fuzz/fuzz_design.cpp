@@ -1,8 +1,10 @@
-// The design reader, and the driver on whatever it lets through.
+// The design reader, and the driver on whatever it lets through. Whatever translates must also come back whole from
+// its chip, loaded into the same design opened afresh.
 #include <algorithm>
 
 #include "fuzz/design_mutator.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/msg.h"
 #include "shell/design_reader.h"
@@ -24,15 +26,32 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     return 0;
 }
 
+namespace {
+
+// Opening the fresh design closes the one that was translated, as a new shell would.
+void expect_same_after_loading(std::string_view text, const DESIGN& design, const std::string& result) {
+    const std::string payload = save_chip_payload(design);
+    const std::unique_ptr<DESIGN> fresh = read_design(text);
+    fresh->open();
+    load_chip_payload(*fresh, payload);
+    if (const std::string loaded = get_result(*fresh); loaded != result) {
+        report_finding("the loaded chip gives another result", describe_difference(result, loaded));
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The length picks the rarer paths, so that a run can be repeated from its input alone.
     cfg_set("vrl2_use_auto_translator_flow", size % 8 == 0);
     msg_set_debug_level(size % 8 == 1 ? 2 : 0);
+    const std::string_view text = as_text(data, size);
     run_tolerating_errors([&] {
-        const std::unique_ptr<DESIGN> design = read_design(as_text(data, size));
+        const std::unique_ptr<DESIGN> design = read_design(text);
         if (design->get_family() == get_fuzzed_family()) {
             design->open();
-            translate(*design, true);
+            const std::string result = translate(*design, true);
+            run_or_stop("saving and loading the chip", [&] { expect_same_after_loading(text, *design, result); });
         }
     });
     return 0;

@@ -84,7 +84,36 @@ std::string with_checksum_mended(std::string_view bytes) {
     return mended;
 }
 
-void translate(DESIGN& design, bool regenerate) {
+std::string get_result(const DESIGN& design) {
+    std::string text;
+    write_result(design, [&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+std::string translate(DESIGN& design, bool regenerate) {
     VRL_POSTFIT(&design.get_chip()).make_vrl_bcm_netlist(regenerate);
-    write_result(design, [](std::string_view /*unread*/) {});
+    return get_result(design);
+}
+
+std::string describe_difference(std::string_view before, std::string_view after) {
+    const size_t at = std::ranges::mismatch(before, after).in1 - before.begin();
+    const size_t start = at == 0 ? 0 : before.rfind('\n', at - 1) + 1;  // npos + 1 is the first line's 0
+    const auto line = [&](std::string_view text) { return text.substr(start, text.find('\n', start) - start); };
+    return fmt::format("line {} was {:?} and is {:?}", std::count(before.begin(), before.begin() + start, '\n') + 1,
+                       line(before), line(after));
+}
+
+void report_finding(std::string_view what, std::string_view details) {
+    fmt::print(stderr, "{}: {}\n", what, details);
+    std::abort();
+}
+
+void run_or_stop(std::string_view what, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const MSG_USER_ERROR& error) {
+        report_finding(what, error.what());
+    } catch (const MSG_INTERNAL_ERROR& error) {
+        report_finding(what, error.what());
+    }
 }

@@ -29,5 +29,14 @@ const std::vector<std::unique_ptr<DESIGN>>& get_seed_designs();
 // A chip file's bytes with the checksum that fits them, so that what lies behind it is read.
 std::string with_checksum_mended(std::string_view bytes);
 
-// Runs the driver on the open design, and makes the result's text.
-void translate(DESIGN& design, bool regenerate);
+std::string get_result(const DESIGN& design);
+// Runs the driver on the open design, and gives the result's text.
+std::string translate(DESIGN& design, bool regenerate);
+
+// Where two texts, such as two results, first differ: the line, and what it holds in each.
+std::string describe_difference(std::string_view before, std::string_view after);
+
+// A finding: it is shown, and the process aborts, so that the fuzzer keeps the input.
+[[noreturn]] void report_finding(std::string_view what, std::string_view details);
+// Where nothing may fail, any error is a finding.
+void run_or_stop(std::string_view what, const std::function<void()>& action);

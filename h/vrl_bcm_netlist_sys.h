@@ -36,6 +36,10 @@ public:
     // Follows atoms that were replaced or removed. There may be no holes.
     void synch_to_atom_netlist(CDB_ATOM_NETLIST* netlist);
     void debug_dump(const char* file_name) const;
+    // Refuses with MSG_USER_ERROR, by the field that holds it, what no translation could have written for this
+    // catalogue: loading runs it on what was read, saving on what is to be written. `block`, when given, is left at
+    // the index of the block where the fault lies, or at NOT_INDEXED for one that lies in none.
+    void check(int* block = nullptr) const;
 
     PDB_PERSISTENT_MEMBERS(VRL_BCM_NETLIST);
 
@@ -44,7 +48,7 @@ private:
     bool index_atom(CDB_ATOM_NODE* node, int index);
     void delete_block(size_t index);
     void move_last_block_to(size_t index);
-    void check_and_finish_loading(const PDB_SEGMENT& segment);
+    void check_and_finish_loading();
 
     std::vector<VRL_BCM_CONTENT*> m_bcm_info;
     std::vector<VRL_ATOM_CONTENT*> m_atom_info;

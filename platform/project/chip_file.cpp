@@ -25,13 +25,43 @@ std::unique_ptr<VRL_BCM_NETLIST> read_netlist(const DESIGN& design, std::string_
     return netlist;
 }
 
+// Where a fault lies, for the text of an internal error: the block by its index and its name, or nothing.
+std::string name_block(const DESIGN& design, VRL_BCM_NETLIST& netlist, int index) {
+    if (index == VRL_BCM_NETLIST::NOT_INDEXED) {
+        return "";
+    }
+    const VRL_ATOM_CONTENT* atoms = netlist.get_atom_info()->at(index);
+    const VRL_CONFIG* config =
+        atoms && !atoms->m_atoms.empty() ? design.get_config_db().find_config(atoms->m_atoms.front()) : nullptr;
+    return config ? fmt::format("block {} ({:?}): ", index, config->get_name()) : fmt::format("block {}: ", index);
+}
+
+// A netlist that loading would refuse is not the user's to mend: our own translation has drifted from the checks.
+void check_translation(const DESIGN& design, VRL_BCM_NETLIST& netlist) {
+    int block = VRL_BCM_NETLIST::NOT_INDEXED;
+    try {
+        netlist.check(&block);
+    } catch (const MSG_USER_ERROR& refusal) {
+        MSG_INTERNAL_ERROR::report(
+            fmt::format("the netlist would not load: {}{}", name_block(design, netlist, block), refusal.what()),
+            "PLATFORM", __FILE__, __LINE__);
+    }
+}
+
 }  // namespace
 
 void save_chip(const DESIGN& design, const std::string& path) {
-    PDB_SEGMENT segment;
+    pdb_write_file(path, get_owner(design), save_chip_payload(design));
+}
+
+std::string save_chip_payload(const DESIGN& design) {
     VRL_BCM_NETLIST* netlist = design.get_chip().get_bcm_netlist();
+    if (netlist) {
+        check_translation(design, *netlist);
+    }
+    PDB_SEGMENT segment;
     pdb_transfer(segment, netlist);
-    pdb_write_file(path, get_owner(design), segment.get_output());
+    return std::string(segment.get_output());
 }
 
 void load_chip(DESIGN& design, const std::string& path) {

@@ -11,7 +11,9 @@ struct PDB_FILE_OWNER {
     uint32_t design_fingerprint;
 };
 
-inline constexpr uint32_t PDB_FILE_VERSION = 1;
+// Raised whenever what a file holds changes its layout or meaning, the design's fingerprint included, so that an
+// earlier file is refused by its version and not taken for another design's.
+inline constexpr uint32_t PDB_FILE_VERSION = 2;
 
 // Both throw MSG_USER_ERROR.
 void pdb_write_file(const std::string& path, const PDB_FILE_OWNER& owner, std::string_view payload);

@@ -25,7 +25,8 @@ CDB_ATOM_TYPE get_primitive(CDB_ATOM_BASIC_TYPE type) {
 
 class FULL_GROUP {
 public:
-    FULL_GROUP(DQS_GROUP_BUILDER& group, std::mt19937& random) : m_group(group), m_random(random) {}
+    FULL_GROUP(DQS_GROUP_BUILDER& group, std::mt19937& random, DQS_FILL fill)
+        : m_group(group), m_random(random), m_fill(fill) {}
 
     void place() {
         m_config = &m_group.place("dqs.config").output(DB_OPORT_SETTING_OUT);
@@ -50,15 +51,18 @@ private:
                     .output(DB_OPORT_CLOCK_OUT);
     }
 
-    ATOM_BUILDER ddio_out(const std::string& site, SIGNAL clock) {
-        return m_group.place(site)
-            .connect(DB_IPORT_CLOCK_HIGH, *clock)
+    static ATOM_BUILDER clocked(const ATOM_BUILDER& ddio, SIGNAL clock) {
+        return ddio.connect(DB_IPORT_CLOCK_HIGH, *clock)
             .connect(DB_IPORT_CLOCK_LOW, *clock)
             .connect(DB_IPORT_MUX_SEL, *clock);
     }
 
-    CDB_ATOM_OTERM& half_rate(const std::string& site) {
-        return ddio_out(site, m_hr_clock)
+    ATOM_BUILDER ddio_out(const std::string& site, SIGNAL clock) { return clocked(m_group.place(site), clock); }
+
+    // On the site, or outside the group, in no block, as a cell that takes the site's part.
+    CDB_ATOM_OTERM& half_rate(const std::string& site, bool is_outside = false) {
+        const ATOM_BUILDER ddio = is_outside ? m_group.get_design().atom(CDB_ATOM_DDIO_OUT) : m_group.place(site);
+        return clocked(ddio, m_hr_clock)
             .drive(DB_IPORT_DATA_HIGH)
             .drive(DB_IPORT_DATA_LOW)
             .tie_low(DB_IPORT_HR_BYPASS)
@@ -90,14 +94,24 @@ private:
         clock(CDB_ATOM_LEVELING_DELAY_CHAIN_CLOCK_SOURCE_VALUE_ADDR_CMD, pick(4));
     }
 
+    // The strobe's enable comes from the VFIFO. Or, where the group has none, it comes from a half-rate cell outside
+    // the group, which the postamble then finds through its connection; a cell on a site of the VFIFO's keeps the
+    // postamble in use, and the core enables the FIFOs.
     void place_read_control() {
-        CDB_ATOM_OTERM& enable = half_rate("dqs.vfifo_hr0");
-        CDB_ATOM_OTERM& increment = half_rate("dqs.vfifo_hr1");
-        m_write_enable = &m_group.place("dqs.vfifo")
-                              .connect(DB_IPORT_QVLD_IN, enable)
-                              .connect(DB_IPORT_INC_WR_PTR, increment)
-                              .drive(DB_IPORT_RST_N)
-                              .output(DB_OPORT_QVLDREG);
+        if (m_fill.is_enable_cell_outside) {
+            half_rate("dqs.vfifo_hr1");
+            m_strobe_enable = &half_rate("dqs.vfifo_hr0", true);
+            m_write_enable = &m_group.get_design().new_signal();
+        } else {
+            CDB_ATOM_OTERM& enable = half_rate("dqs.vfifo_hr0");
+            CDB_ATOM_OTERM& increment = half_rate("dqs.vfifo_hr1");
+            m_write_enable = &m_group.place("dqs.vfifo")
+                                  .connect(DB_IPORT_QVLD_IN, enable)
+                                  .connect(DB_IPORT_INC_WR_PTR, increment)
+                                  .drive(DB_IPORT_RST_N)
+                                  .output(DB_OPORT_QVLDREG);
+            m_strobe_enable = m_write_enable;
+        }
         CDB_ATOM_OTERM& read = half_rate("dqs.lfifo_hr0");
         CDB_ATOM_OTERM& read_full = half_rate("dqs.lfifo_hr1");
         const ATOM_BUILDER lfifo = m_group.place("dqs.lfifo")
@@ -111,7 +125,7 @@ private:
 
     void place_strobe_path() {
         CDB_ATOM_OTERM& enable = m_group.place("dqs.enable_ctrl")
-                                     .connect(DB_IPORT_DQS_ENABLE_IN, *m_write_enable)
+                                     .connect(DB_IPORT_DQS_ENABLE_IN, *m_strobe_enable)
                                      .connect(DB_IPORT_ZERO_PHASE_CLK, *m_zero_phase_clock)
                                      .connect(DB_IPORT_POSTAMBLE_CLK, *m_postamble_clock)
                                      .output(DB_OPORT_DQS_ENABLE_OUT);
@@ -160,7 +174,7 @@ private:
 
     void place_output(const std::string& io, SIGNAL config) {
         const SIGNAL clock = pick(2) ? m_dq_clock : m_dqs_clock;
-        CDB_ATOM_OTERM& high = half_rate(io + ".oreg_hr0");
+        CDB_ATOM_OTERM& high = half_rate(io + ".oreg_hr0", m_fill.are_output_cells_outside);
         CDB_ATOM_OTERM& low = half_rate(io + ".oreg_hr1");
         const ATOM_BUILDER data = ddio_out(io + ".oreg", clock)
                                       .connect(DB_IPORT_DATA_HIGH, high)
@@ -180,10 +194,11 @@ private:
 
     DQS_GROUP_BUILDER& m_group;
     std::mt19937& m_random;
+    DQS_FILL m_fill;
     int m_clock_count = 0;
     SIGNAL m_config{}, m_strobe{}, m_termination{};
     SIGNAL m_dqs_clock{}, m_dq_clock{}, m_hr_clock{}, m_2x_clock{}, m_zero_phase_clock{}, m_postamble_clock{};
-    SIGNAL m_write_enable{}, m_read_enable{}, m_oct_enable{};
+    SIGNAL m_strobe_enable{}, m_write_enable{}, m_read_enable{}, m_oct_enable{};
 };
 
 }  // namespace
@@ -212,8 +227,8 @@ DEV_DQS_SITE DQS_GROUP_BUILDER::get_site(std::string_view site) const {
     return *found;
 }
 
-void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random) {
-    FULL_GROUP(group, random).place();
+void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random, DQS_FILL fill) {
+    FULL_GROUP(group, random, fill).place();
 }
 
 void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random) {

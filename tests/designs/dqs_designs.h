@@ -29,8 +29,14 @@ private:
     std::vector<CDB_ATOM_NODE*> m_atoms;
 };
 
-// A half-rate memory interface with an atom on every site. Its settings vary.
-void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random);
+// Cells that a group's translator reaches through their connections, and which may therefore lie outside the group.
+struct DQS_FILL {
+    bool are_output_cells_outside = false;  // the half-rate cell that feeds an output register's data_high
+    bool is_enable_cell_outside = false;    // a half-rate cell that enables the strobe, in place of a VFIFO
+};
+
+// A half-rate memory interface with an atom on every site but those that the fill puts outside. Its settings vary.
+void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random, DQS_FILL fill = {});
 
 // Adds such a group as a block.
 void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random);

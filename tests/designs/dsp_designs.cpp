@@ -8,6 +8,7 @@ namespace {
 
 constexpr int CLOCK_CHOICES = 4;  // none, or one of three
 constexpr int LOAD_CONST_CHOICES = 64;
+constexpr int KZ_DSP_EVERY_MODE_SELECT_BIT = 2;
 
 // Of ax, ay, az, bx, by, bz and the two coefficient selects.
 using WIDTHS = std::array<int, 8>;
@@ -58,6 +59,15 @@ std::pair<int, int> get_result_widths(bool is_jw, const DSP_SHAPE& shape) {
         case CDB_MAC_MODE_25X25_TRIPLE: return {54, 0};
         default: return {is_jw ? 74 : 64, 0};
     }
+}
+
+// The widest results that translate. JW stops past the last of its pins, which 9x9 reaches a bit early; KZ maps every
+// bit that the catalogue gives a result, some beyond its last pin.
+std::pair<int, int> get_widest_result_widths(const CDB_ATOM_TYPE_INFO& mac, bool is_jw, const DSP_SHAPE& shape) {
+    const auto [result_a, result_b] = get_result_widths(is_jw, shape);
+    const bool ends_at_last_pin = is_jw && shape.mode == CDB_MAC_MODE_9X9;
+    return {ends_at_last_pin ? result_a : mac.get_width(DB_OPORT_RESULT_A),
+            result_b == 0 ? 0 : mac.get_width(DB_OPORT_RESULT_B)};
 }
 
 // Inputs that share a register bank must share a clock, so all of them get the same.
@@ -126,11 +136,8 @@ ATOM_BUILDER add_connected_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape) {
     return mac.load(DB_OPORT_RESULT_A, result_a).load(DB_OPORT_RESULT_B, result_b);
 }
 
-void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random) {
-    const std::vector<DSP_SHAPE> shapes = list_dsp_shapes(design.get_family());
-    const DSP_SHAPE shape = pick_from(random, shapes);
+ATOM_BUILDER add_full_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape) {
     const ATOM_BUILDER mac = add_connected_mac(design, shape);
-
     mac.drive(DB_IPORT_SCAN_IN, CDB_MAC_SCAN_WIDTH).load(DB_OPORT_SCAN_OUT, CDB_MAC_SCAN_WIDTH);
     if (dev_is_kz_family(design.get_family())) {
         mac.drive(DB_IPORT_CIN, CDB_MAC_CHAIN_WIDTH).load(DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH);
@@ -139,8 +146,28 @@ void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random) {
     for (int bit = 0; bit < CDB_MAC_CHAIN_WIDTH; ++bit) {
         mac.connect({DB_IPORT_ADDER_CHAIN_IN, bit}, mac.output({DB_OPORT_ADDER_CHAIN_OUT, bit}));
     }
-    mac.set(CGA_MAC_USE_CHAINADDER, shape.mode == CDB_MAC_MODE_18X18_SUM || shape.mode == CDB_MAC_MODE_27X27);
+    return mac.set(CGA_MAC_USE_CHAINADDER, shape.mode == CDB_MAC_MODE_18X18_SUM || shape.mode == CDB_MAC_MODE_27X27);
+}
 
+ATOM_BUILDER add_widest_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape) {
+    const ATOM_BUILDER mac = add_full_mac(design, shape);
+    const bool is_jw = dev_is_jw_family(design.get_family());
+    if (!is_jw) {
+        for (const DB_INPUT_PORT_TYPE select : {DB_IPORT_COEF_SELECT_A, DB_IPORT_COEF_SELECT_B}) {
+            if (!mac->get_input_term_by_type(select, KZ_DSP_EVERY_MODE_SELECT_BIT)) {
+                mac.drive({select, KZ_DSP_EVERY_MODE_SELECT_BIT});
+            }
+        }
+    }
+    const auto [loaded_a, loaded_b] = get_result_widths(is_jw, shape);
+    const auto [widest_a, widest_b] = get_widest_result_widths(mac->get_type_info(), is_jw, shape);
+    return mac.load({DB_OPORT_RESULT_A, loaded_a}, widest_a - loaded_a)
+        .load({DB_OPORT_RESULT_B, loaded_b}, widest_b - loaded_b);
+}
+
+void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random) {
+    const std::vector<DSP_SHAPE> shapes = list_dsp_shapes(design.get_family());
+    const ATOM_BUILDER mac = add_full_mac(design, pick_from(random, shapes));
     randomise_settings(mac, random);
     design.block({mac});
 }

@@ -29,5 +29,11 @@ std::vector<DSP_OPERAND> list_dsp_operands(DEV_FAMILY_ENUM family, const DSP_SHA
 ATOM_BUILDER add_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
 ATOM_BUILDER add_connected_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
 
+// Such an atom with its scan and chain ports connected too.
+ATOM_BUILDER add_full_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
+// And with the highest bits that translate: in KZ bit 2 of both selects, and results as wide as the pins allow in JW
+// and as the catalogue does in KZ.
+ATOM_BUILDER add_widest_mac(DESIGN_BUILDER& design, const DSP_SHAPE& shape);
+
 // A block of a random shape with every port connected, the chains included.
 void add_dsp_block(DESIGN_BUILDER& design, std::mt19937& random);

@@ -33,7 +33,11 @@ MEMORY_ATOMS add_memory_atoms(DESIGN_BUILDER& design, std::string site_name) {
 void add_memory_block(DESIGN_BUILDER& design, std::mt19937& random) {
     const int serial = design.get_place_info().get_num_element(DEV_ELEMENT_MEMORY_INTERFACE);
     const char* corner = pick_from(random, CORNERS);
-    const MEMORY_ATOMS atoms = add_memory_atoms(design, fmt::format("HMC_{}_{}", corner, serial));
+    add_memory_block(design, random, fmt::format("HMC_{}_{}", corner, serial));
+}
+
+void add_memory_block(DESIGN_BUILDER& design, std::mt19937& random, std::string site_name) {
+    const MEMORY_ATOMS atoms = add_memory_atoms(design, std::move(site_name));
 
     const int lanes = 1 + static_cast<int>(pick_below(random, LANE_COUNT));
     for (const ATOM_BUILDER& atom : {atoms.phy, atoms.hmc}) {

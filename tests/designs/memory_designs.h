@@ -15,3 +15,5 @@ MEMORY_ATOMS add_memory_atoms(DESIGN_BUILDER& design, std::string site_name = "H
 
 // Every attribute at random, and an interface of one to five byte lanes. For either JW family.
 void add_memory_block(DESIGN_BUILDER& design, std::mt19937& random);
+// The same on a site of the given name, which on jowellv picks the kind of interface.
+void add_memory_block(DESIGN_BUILDER& design, std::mt19937& random, std::string site_name);

@@ -214,7 +214,7 @@ TEST_F(Shell, RefusesAChipFileThatIsNotWhole) {
         {chip.substr(0, 10), "cut short"},
         {chip.substr(0, chip.size() - 1), "cut short or altered"},
         {with_byte_changed(chip.size() / 2), "cut short or altered"},
-        {with_byte_changed(8), "of version 3; only version 1"},
+        {with_byte_changed(8), "of version 0; only version 2"},
     };
     for (const auto& [bytes, complaint] : cases) {
         write_file("spoilt", bytes);

@@ -143,6 +143,6 @@ void VRL_BCM_NETLIST::serialize(PDB_SEGMENT& segment) {
     transfer.sequence("m_atom_info", m_atom_info, transfer_content);
     transfer.field("m_atom_id_to_index", m_atom_id_to_index);
     if (segment.is_reading()) {
-        check_and_finish_loading(segment);
+        check_and_finish_loading();
     }
 }

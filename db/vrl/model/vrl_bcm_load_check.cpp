@@ -1,12 +1,14 @@
-// What a netlist that was read must be before anything uses it: whole, indexed, and made only of values that a
-// translation could have written for this catalogue. Reading checks each value on its own as far as it can; what needs
-// the rest of the block, such as whose port a port is, waits for the whole netlist and is checked here.
+// What a netlist must be before it is stored, and once read before anything uses it: whole, indexed, and made only of
+// values that a translation could have written for this catalogue. Reading checks each value on its own as far as it
+// can; what needs the rest of the block, such as whose port a port is, waits for the whole netlist and is checked here,
+// where saving checks it too.
 #include <algorithm>
 #include <climits>
 
 #include <fmt/format.h>
 
 #include "h/vrl_bcm_netlist_sys.h"
+#include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/storage/pdb_segment.h"
@@ -21,7 +23,9 @@ template <typename T>
 // The atoms of one kind in one block, found by id.
 class ATOMS_BY_ID {
 public:
-    explicit ATOMS_BY_ID(const std::list<CDB_ATOM_NODE*>& atoms) : m_atoms(atoms.begin(), atoms.end()) {
+    explicit ATOMS_BY_ID(const std::list<CDB_ATOM_NODE*>& atoms)
+        : ATOMS_BY_ID(std::vector<const CDB_ATOM_NODE*>(atoms.begin(), atoms.end())) {}
+    explicit ATOMS_BY_ID(std::vector<const CDB_ATOM_NODE*> atoms) : m_atoms(std::move(atoms)) {
         std::ranges::sort(m_atoms, {}, &CDB_ATOM_NODE::get_id);
     }
 
@@ -35,6 +39,28 @@ public:
 private:
     std::vector<const CDB_ATOM_NODE*> m_atoms;
 };
+
+// A DQS group's port passes also map the ports of half-rate cells that they find through the routing, inside the group
+// or not: the two that feed an output register's DDIO cell, and the one that feeds the DQS-enable control of the
+// postamble. Each drives one of these inputs of an atom of the group, and no pass looks further. The block's atoms are
+// the open design's, so each driver is an atom of the design.
+constexpr DB_INPUT_PORT_TYPE INPUTS_FROM_HALF_RATE_CELLS[] = {DB_IPORT_DATA_HIGH, DB_IPORT_DATA_LOW,
+                                                              DB_IPORT_DQS_ENABLE_IN};
+
+// The block's atoms and the half-rate cells that feed them.
+std::vector<const CDB_ATOM_NODE*> find_reachable(const std::list<CDB_ATOM_NODE*>& atoms) {
+    std::vector<const CDB_ATOM_NODE*> reachable(atoms.begin(), atoms.end());
+    for (const CDB_ATOM_NODE* atom : atoms) {
+        for (const auto& iterm : atom->get_iterms()) {
+            const DB_INPUT_PORT_TYPE port = iterm->get_any_usage_as();
+            if (cdb_is_driven(iterm.get()) &&
+                std::ranges::find(INPUTS_FROM_HALF_RATE_CELLS, port) != std::end(INPUTS_FROM_HALF_RATE_CELLS)) {
+                reachable.push_back(iterm->get_source()->get_my_node());
+            }
+        }
+    }
+    return reachable;
+}
 
 bool is_db_port(e_VRL_PORT_META_TYPE kind) {
     return kind == VRL_PORT_TYPE_DB_INPUT_PORT || kind == VRL_PORT_TYPE_DB_OUTPUT_PORT;
@@ -159,7 +185,7 @@ bool declares(const CDB_ATOM_NODE& atom, CGA_KEY key) {
 class BLOCK_CHECK {
 public:
     BLOCK_CHECK(const VRL_ATOM_CONTENT& atoms, const VRL_BCM_CONTENT& content, int index)
-        : m_logical(atoms.m_atoms), m_physical(content.m_bcms), m_content(content), m_index(index) {}
+        : m_atoms(atoms), m_logical(atoms.m_atoms), m_physical(content.m_bcms), m_content(content), m_index(index) {}
 
     void check() const {
         if (const VRL_MAPPING_DATA* mapping = m_content.m_mapping_data) {
@@ -171,9 +197,13 @@ public:
                 check_physical(physical);
                 check_logical(logical);
             }
-            for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
-                check_logical(logical);
-                check_schematic_name(logical, name);
+            const VRL_MAPPING_DATA::SCHEMATIC_MAP& schematic = *mapping->get_ptr_to_logical_to_schematic_map();
+            if (!schematic.empty()) {
+                const ATOMS_BY_ID reachable(find_reachable(m_atoms.m_atoms));
+                for (const auto& [logical, name] : schematic) {
+                    check_logical(logical, reachable, "reachable logical");
+                    check_schematic_name(logical, name);
+                }
             }
         }
         for (const auto& [pair, status] : m_content.m_attribute_was_set_by_vrl) {
@@ -186,10 +216,12 @@ private:
         reject<VRL_PORT>("m_atom_id", fmt::format("block {} has no {} atom {}", m_index, role, id));
     }
 
-    void check_logical(const VRL_PORT& port) const {
-        const CDB_ATOM_NODE* atom = m_logical.find(port.get_atom_id());
+    // A logical port of the block's own atoms, or of those that the block's translator may reach.
+    void check_logical(const VRL_PORT& port) const { check_logical(port, m_logical, "logical"); }
+    void check_logical(const VRL_PORT& port, const ATOMS_BY_ID& atoms, std::string_view role) const {
+        const CDB_ATOM_NODE* atom = atoms.find(port.get_atom_id());
         if (!atom) {
-            reject_atom(port.get_atom_id(), "logical");
+            reject_atom(port.get_atom_id(), role);
         }
         if (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT) {
             check_named_type(port);
@@ -249,6 +281,7 @@ private:
         }
     }
 
+    const VRL_ATOM_CONTENT& m_atoms;
     ATOMS_BY_ID m_logical;
     ATOMS_BY_ID m_physical;
     const VRL_BCM_CONTENT& m_content;
@@ -258,35 +291,59 @@ private:
 }  // namespace
 
 // Every operation subscripts the vectors with what the index holds, so the two must agree entirely.
-void VRL_BCM_NETLIST::check_and_finish_loading(const PDB_SEGMENT& segment) {
+void VRL_BCM_NETLIST::check(int* block) const {
+    const auto reject_index = [](std::string_view reason) { reject<VRL_BCM_NETLIST>("m_atom_id_to_index", reason); };
     if (m_atom_info.size() != m_bcm_info.size()) {
-        segment.reject("the blocks' atom contents and BCM contents differ in number");
+        reject<VRL_BCM_NETLIST>("m_atom_info", "the blocks' atom contents and BCM contents differ in number");
     }
-    m_node_to_id.clear();
-    m_node_to_id.resize(m_atom_id_to_index.size());
+    ptrdiff_t listed_atoms = 0;
     std::vector<unsigned> physical_ids;
     for (int index = 0; index < std::ssize(m_atom_info); ++index) {
+        if (block) {
+            *block = index;
+        }
         if (!m_atom_info[index] != !m_bcm_info[index]) {
-            segment.reject(fmt::format("block {} has only one of its two contents", index));
+            reject<VRL_BCM_NETLIST>("m_atom_info", fmt::format("block {} has only one of its two contents", index));
         }
         if (!m_atom_info[index]) {
             continue;
         }
-        for (CDB_ATOM_NODE* node : m_atom_info[index]->m_atoms) {
-            if (get_index(node->get_id()) != index || !m_node_to_id.insert(node, node->get_id()).second) {
-                segment.reject(fmt::format("atom {} is not indexed once, under its block", node->get_id()));
+        const std::vector<unsigned> ids = m_atom_info[index]->get_sorted_ids();
+        for (size_t at = 0; at < ids.size(); ++at) {
+            const bool listed_twice = at + 1 < ids.size() && ids[at + 1] == ids[at];
+            if (listed_twice || get_index(static_cast<int>(ids[at])) != index) {
+                reject_index(fmt::format("atom {} is not indexed once, under its block", ids[at]));
             }
         }
+        listed_atoms += std::ssize(ids);
         BLOCK_CHECK(*m_atom_info[index], *m_bcm_info[index], index).check();
         for (const CDB_ATOM_NODE* atom : m_bcm_info[index]->m_bcms) {
             physical_ids.push_back(atom->get_id());
         }
     }
-    if (m_node_to_id.size() != m_atom_id_to_index.size()) {
-        segment.reject("the index holds atoms that are in no block");
+    if (block) {
+        *block = NOT_INDEXED;
+    }
+    // Each listed atom is indexed under its own block, and once, so the index holds no other if the counts agree.
+    if (listed_atoms != m_atom_id_to_index.size()) {
+        reject_index("the index holds atoms that are in no block");
     }
     std::ranges::sort(physical_ids);
     if (const auto twice = std::ranges::adjacent_find(physical_ids); twice != physical_ids.end()) {
         reject<VRL_BCM_CONTENT>("m_bcms", fmt::format("there are two physical atoms {}", *twice));
+    }
+}
+
+// The table of nodes is not stored.
+void VRL_BCM_NETLIST::check_and_finish_loading() {
+    check();
+    m_node_to_id.clear();
+    m_node_to_id.resize(m_atom_id_to_index.size());
+    for (const VRL_ATOM_CONTENT* atoms : m_atom_info) {
+        if (atoms) {
+            for (CDB_ATOM_NODE* node : atoms->m_atoms) {
+                m_node_to_id.insert(node, node->get_id());
+            }
+        }
     }
 }

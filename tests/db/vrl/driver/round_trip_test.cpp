@@ -1,0 +1,188 @@
+// A chip that a translation saves loads back into the same design, built afresh, and gives the same result: at each
+// kind of block's extreme ports, and over seeded designs of every kind with the switches varied.
+#include <fmt/format.h>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/project/chip_file.h"
+#include "shell/result_writer.h"
+#include "tests/designs/dpa_designs.h"
+#include "tests/designs/dqs_designs.h"
+#include "tests/designs/dsp_designs.h"
+#include "tests/designs/lab_designs.h"
+#include "tests/designs/lutram_designs.h"
+#include "tests/designs/memory_designs.h"
+#include "tests/designs/pcie_designs.h"
+#include "tests/designs/ram_designs.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using BUILD = std::function<void(DESIGN_BUILDER& design)>;
+
+// Builds the design and translates it, or gives the internal error that stops it. Then saves its chip, which checks it
+// as loading would, builds the design again, which closes the first as a new shell would, loads the chip into that and
+// compares the results.
+std::string expect_round_trip_unless_stopped(DEV_FAMILY_ENUM family, const BUILD& build) {
+    const SCRATCH_FOLDER folder;
+    std::string result;
+    {
+        DESIGN_BUILDER design(family);
+        build(design);
+        if (std::string stop = get_internal_error([&] { design.postfit(); }); stop != "(no error)") {
+            return stop;
+        }
+        const RESULT_SUMMARY summary = write_result(design, [&](std::string_view piece) { result += piece; });
+        EXPECT_THAT(summary.skipped_blocks, testing::IsEmpty());
+        const std::string refusal = get_internal_error([&] { save_chip(design, "chip"); });
+        if (refusal != "(no error)") {
+            ADD_FAILURE() << "saving: " << refusal;
+            return {};
+        }
+    }
+    DESIGN_BUILDER fresh(family);
+    build(fresh);
+    const std::string refusal = get_user_error([&] { load_chip(fresh, "chip"); });
+    EXPECT_EQ(refusal, "(no error)");
+    if (refusal == "(no error)") {
+        const std::string loaded = get_result_text(fresh);
+        EXPECT_TRUE(loaded == result) << describe_difference(result, loaded);
+    }
+    return {};
+}
+
+void expect_round_trip(DEV_FAMILY_ENUM family, const BUILD& build) {
+    EXPECT_EQ(expect_round_trip_unless_stopped(family, build), "");
+}
+
+class EachRoundTrip : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
+class JwRoundTrip : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
+
+std::string describe(const DSP_SHAPE& shape) {
+    return fmt::format("mode {} sub-location {}{}{}", shape.mode, shape.sub_location, shape.coef ? " coef" : "",
+                       shape.preadder ? " preadder" : "");
+}
+
+TEST_P(EachRoundTrip, EveryDspShapeAtItsHighestBits) {
+    for (const DSP_SHAPE& shape : list_dsp_shapes(GetParam())) {
+        SCOPED_TRACE(describe(shape));
+        expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) { design.block({add_widest_mac(design, shape)}); });
+    }
+}
+
+// Every ALE's lines and outputs are in use.
+TEST_P(EachRoundTrip, FullLabs) {
+    for (const unsigned seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
+            std::mt19937 random(seed);
+            add_lab_block(design, random);
+        });
+    }
+}
+
+TEST_P(JwRoundTrip, DqsGroupsWithCellsInsideAndOutside) {
+    for (const bool are_outputs_outside : {false, true}) {
+        for (const bool is_enable_outside : {false, true}) {
+            SCOPED_TRACE(fmt::format("outputs outside {}, enable outside {}", are_outputs_outside, is_enable_outside));
+            expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
+                std::mt19937 random(1);
+                DQS_GROUP_BUILDER group(design);
+                fill_dqs_group(group, random, {are_outputs_outside, is_enable_outside});
+                group.finish();
+            });
+        }
+    }
+}
+
+// On jowellv the site's name picks a left or a right interface.
+TEST_P(JwRoundTrip, MemoryInterfaces) {
+    for (const char* site_name : {"HMC_b0", "HMC_t1"}) {
+        SCOPED_TRACE(site_name);
+        expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
+            std::mt19937 random(1);
+            add_memory_block(design, random, site_name);
+        });
+    }
+}
+
+// The bundle is filled from LABs and DQS groups.
+TEST_P(JwRoundTrip, WithTheBlockConfigurationBundle) {
+    const SCOPED_SWITCH flow("vrl2_use_auto_translator_flow");
+    for (const DQS_FILL fill : {DQS_FILL{}, DQS_FILL{true, true}}) {
+        SCOPED_TRACE(fill.are_output_cells_outside);
+        expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
+            std::mt19937 random(1);
+            add_lab_block(design, random);
+            DQS_GROUP_BUILDER group(design);
+            fill_dqs_group(group, random, fill);
+            group.finish();
+        });
+    }
+}
+
+using ADD_BLOCK = void (*)(DESIGN_BUILDER& design, std::mt19937& random);
+
+struct KIND {
+    const char* name;
+    ADD_BLOCK add_block;
+    bool is_jw;
+    bool is_kz;
+};
+
+// clang-format off
+constexpr KIND KINDS[] = {
+    //                                         JW     KZ
+    {"lab",         add_lab_block,             true,  true},
+    {"lutram",      add_lutram_block,          true,  true},
+    {"m10k",        add_m10k_block,            true,  false},
+    {"packed m10k", add_packed_m10k_block,     true,  false},
+    {"m20k",        add_m20k_block,            false, true},
+    {"dsp",         add_dsp_block,             true,  true},
+    {"dqs",         add_dqs_block,             true,  false},
+    {"memory",      add_memory_block,          true,  false},
+    {"pcie",        add_pcie_block,            true,  false},
+    {"dpa",         add_dpa_block,             false, true},
+};
+// clang-format on
+
+// Those that change what a translation writes. Seed s sets switch i to bit i of s, so that each kind meets every
+// combination.
+constexpr const char* VARIED_SWITCHES[] = {"fkz_enable_vrl_bcm_netlist", "vrl2_use_auto_translator_flow",
+                                           "jw_m10k_vrl_invert_eram", "jw_enable_all_read_before_write_modes"};
+constexpr unsigned SEEDS_PER_KIND = 1U << std::size(VARIED_SWITCHES);
+
+bool is_on(unsigned seed, std::string_view name) {
+    return (seed >> (std::ranges::find(VARIED_SWITCHES, name) - std::begin(VARIED_SWITCHES)) & 1) != 0;
+}
+
+// A KZ LAB stops where there is a bundle, as the README says; no other seeded design may.
+TEST_P(EachRoundTrip, SeededDesignsOfEveryKindWithTheSwitchesVaried) {
+    const bool is_jw = dev_is_jw_family(GetParam());
+    for (const KIND& kind : KINDS) {
+        if (!(is_jw ? kind.is_jw : kind.is_kz)) {
+            continue;
+        }
+        for (unsigned seed = 0; seed < SEEDS_PER_KIND; ++seed) {
+            SCOPED_TRACE(fmt::format("{} seed {}", kind.name, seed));
+            std::vector<std::unique_ptr<SCOPED_SWITCH>> switches;
+            for (const char* name : VARIED_SWITCHES) {
+                switches.push_back(std::make_unique<SCOPED_SWITCH>(name, is_on(seed, name)));
+            }
+            const std::string stop = expect_round_trip_unless_stopped(GetParam(), [&](DESIGN_BUILDER& design) {
+                std::mt19937 random(seed);
+                kind.add_block(design, random);
+            });
+            const bool is_kz_lab_with_bundle = !is_jw && kind.add_block == add_lab_block &&
+                                               is_on(seed, "fkz_enable_vrl_bcm_netlist") &&
+                                               is_on(seed, "vrl2_use_auto_translator_flow");
+            EXPECT_EQ(stop, is_kz_lab_with_bundle ? "bcm->is_generic()" : "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, EachRoundTrip,
+                         testing::Values(DEV_FAMILY_JOWELLV, DEV_FAMILY_DIZIROR, DEV_FAMILY_KAZMERV,
+                                         DEV_FAMILY_KAZMERV_B));
+INSTANTIATE_TEST_SUITE_P(Families, JwRoundTrip, testing::Values(DEV_FAMILY_JOWELLV, DEV_FAMILY_DIZIROR));
+
+}  // namespace
