@@ -345,7 +345,8 @@ using REACH = std::map<std::pair<bool, int>, int>;
 
 void add_reach(REACH& reach, const VRL_MAPPING_DATA& mapping) {
     for (const auto& [physical, logical] : *mapping.get_ptr_to_physical_to_logical_map()) {
-        int& width = reach[{physical.get_port_meta_type() == VRL_PORT_TYPE_DB_INPUT_PORT, physical.get_raw_port_type()}];
+        int& width =
+            reach[{physical.get_port_meta_type() == VRL_PORT_TYPE_DB_INPUT_PORT, physical.get_raw_port_type()}];
         width = std::max(width, physical.get_bus_num() + 1);
     }
 }
@@ -389,8 +390,8 @@ ATOM_BUILDER add_mac_with_every_pin(DESIGN_BUILDER& design, const DSP_SHAPE& sha
             probe.drive(port, width);
         }
     }
-    probe.load(DB_OPORT_RESULT_A, type.get_width(DB_OPORT_RESULT_A)).load(DB_OPORT_RESULT_B,
-                                                                          type.get_width(DB_OPORT_RESULT_B));
+    probe.load(DB_OPORT_RESULT_A, type.get_width(DB_OPORT_RESULT_A))
+        .load(DB_OPORT_RESULT_B, type.get_width(DB_OPORT_RESULT_B));
     const ATOM_BUILDER mac = add_mac(design, shape);
     for (const auto& iterm : probe->get_iterms()) {
         if (has_pin(family, *iterm)) {
@@ -418,7 +419,10 @@ TEST(DspPorts, EachPhysicalPortIsAsWideAsTheHighestBitThatAModeReaches) {
             const ATOM_BUILDER mac = add_mac_with_every_pin(design, shape);
             mac.drive(DB_IPORT_ACCUMULATE).drive(DB_IPORT_LOAD_CONST).drive(DB_IPORT_NEGATE).drive(DB_IPORT_ENA, 3);
             mac.drive(DB_IPORT_SUBTRACT).drive(DB_IPORT_SUBTRACT_ALT);
-            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0), {DB_IPORT_CLK, 1}, {DB_IPORT_CLK, 2}, {DB_IPORT_ACLR, 0},
+            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0),
+                                     {DB_IPORT_CLK, 1},
+                                     {DB_IPORT_CLK, 2},
+                                     {DB_IPORT_ACLR, 0},
                                      {DB_IPORT_ACLR, 1}}) {
                 mac.drive(pin).route(pin, {CDB_RE_LEIM_ENUM});
             }
@@ -430,7 +434,10 @@ TEST(DspPorts, EachPhysicalPortIsAsWideAsTheHighestBitThatAModeReaches) {
             add_reach(reach, *map_ports(family, mac));
             // Clocks and clears that come over a LAB clock line, not through the LEIM.
             const ATOM_BUILDER clocked = add_mac(design, shape);
-            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0), {DB_IPORT_CLK, 1}, {DB_IPORT_CLK, 2}, {DB_IPORT_ACLR, 0},
+            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0),
+                                     {DB_IPORT_CLK, 1},
+                                     {DB_IPORT_CLK, 2},
+                                     {DB_IPORT_ACLR, 0},
                                      {DB_IPORT_ACLR, 1}}) {
                 clocked.drive(pin).route(pin, {CDB_RE_LAB_CLOCK, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_DSP_INPUT});
             }

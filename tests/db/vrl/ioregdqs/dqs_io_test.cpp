@@ -251,11 +251,13 @@ TEST(DqsIo, EachRegisterIsAsWideAsThePortPassesReach) {
     for (int group = 0; group < 4; ++group) {
         add_register_reach(reach, translate_dqs([&](GROUP& g) { fill_dqs_group(g, random); }));
     }
-    add_register_reach(reach, translate_dqs([](GROUP& g) {
-        place_lvds_fifo(g, "b0", "DESERIALIZER", 16).set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH)
-            .connect(DB_IPORT_BSLIPIN, place_lvds_fifo(g, "b1", "BITSLIP", 1).output(DB_OPORT_BSLIPOUT));
-        place_lvds_fifo(g, "c2", "SERIALIZER").set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH);
-    }));
+    add_register_reach(
+        reach, translate_dqs([](GROUP& g) {
+            place_lvds_fifo(g, "b0", "DESERIALIZER", 16)
+                .set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH)
+                .connect(DB_IPORT_BSLIPIN, place_lvds_fifo(g, "b1", "BITSLIP", 1).output(DB_OPORT_BSLIPOUT));
+            place_lvds_fifo(g, "c2", "SERIALIZER").set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH);
+        }));
     EXPECT_EQ(reach, CATALOG::get().buried_port_widths);
 }
 

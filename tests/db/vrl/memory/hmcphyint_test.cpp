@@ -150,7 +150,8 @@ TEST(MemoryPorts, OfYr) {
 
 // One more than the highest bit that the port tables put on each port of the interface atom.
 template <typename PORT>
-std::map<std::string, int> get_reach(const VRL_INTERFACE_PORT_TABLE<PORT>& phy, const VRL_INTERFACE_PORT_TABLE<PORT>& hmc) {
+std::map<std::string, int> get_reach(const VRL_INTERFACE_PORT_TABLE<PORT>& phy,
+                                     const VRL_INTERFACE_PORT_TABLE<PORT>& hmc) {
     std::map<std::string, int> reach;
     for (const VRL_INTERFACE_PORT_TABLE<PORT>* table : {&phy, &hmc}) {
         for (const auto& [port, bits] : *table) {
@@ -178,8 +179,8 @@ TEST(MemoryPorts, EachInterfacePortIsAsWideAsTheTablesReach) {
         VRL_INTERFACE_OUTPUT_TABLE hmc_outputs;
         vrl_fill_mem_phy_port_tables(family, phy_inputs, phy_outputs);
         vrl_fill_hmc_port_tables(family, hmc_inputs, hmc_outputs);
-        const WYS_GENERIC_DEFINITION& interface = *WYS_GENERIC_DEFINITIONS::get_instance()->get_definition(
-            WYS_TYPE_NAME(type));
+        const WYS_GENERIC_DEFINITION& interface =
+            *WYS_GENERIC_DEFINITIONS::get_instance()->get_definition(WYS_TYPE_NAME(type));
         const auto declared = [](const GEN_NAME_MAP<int>& widths) {
             return std::map<std::string, int>(widths.begin(), widths.end());
         };
