@@ -145,7 +145,6 @@ void declare_shared_dsp_enums(CDB_ATOM_TYPE_INFO& dsp) {
 CDB_ATOM_TYPE_INFO& declare_dsp(CATALOG& catalog, CDB_ATOM_TYPE type, const char* name) {
     CDB_ATOM_TYPE_INFO& dsp = catalog.add_atom_type(type, name, CDB_BASIC_BCM);
     dsp.add_input(DSP_IPORT_SCAN, "dsp_scan_in", CDB_MAC_SCAN_WIDTH)
-        .add_input(DSP_IPORT_CHAIN64, "dsp_chain64_in", CDB_MAC_CHAIN_WIDTH)
         .add_output(DSP_OPORT_SCAN, "dsp_scan_out", CDB_MAC_SCAN_WIDTH);
 
     dsp.set_attribute_prefix("ENUM_DS_DSP_");  // the debug printer looks the attributes up by it
@@ -184,8 +183,10 @@ void declare_kz_dsp(CATALOG& catalog) {
         .add_input(KZ_DSP_IPORT_CHAIN1, "dsp_chain1_in", 1)
         .add_input(KZ_DSP_IPORT_CHAIN2, "dsp_chain2_in", 2)
         .add_input(KZ_DSP_IPORT_CHAIN56, "dsp_chain56_in", 56)
+        .add_input(DSP_IPORT_CHAIN64, "dsp_chain64_in", CDB_MAC_CHAIN_WIDTH)
+        // Result pins from 32 on are the high half. The last is pin 83: bit 73 of result_a in 25X25_TRIPLE.
         .add_output(KZ_DSP_OPORT_LOW, "dsp_out_low", 32)
-        .add_output(KZ_DSP_OPORT_HIGH, "dsp_out_high", 32)
+        .add_output(KZ_DSP_OPORT_HIGH, "dsp_out_high", 52)
         .add_output(KZ_DSP_OPORT_CHAIN1, "dsp_chain1_out", 1)
         .add_output(KZ_DSP_OPORT_CHAIN2, "dsp_chain2_out", 2)
         .add_output(KZ_DSP_OPORT_CHAIN56, "dsp_chain56_out", 56)

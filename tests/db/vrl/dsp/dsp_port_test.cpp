@@ -1,7 +1,11 @@
+#include <map>
 #include <numeric>
 #include <set>
 
+#include "db/vrl/dsp/vrl_jowell_port_interface.h"
+#include "db/vrl/dsp/vrl_kz_port_interface.h"
 #include "db/vrl/dsp/vrl_rdsp_port_interface.h"
+#include "platform/catalog/catalog.h"
 #include "tests/db/vrl/dsp/dsp_test_support.h"
 
 namespace dsp_test {
@@ -334,6 +338,113 @@ TEST(DspPortInterface, AnswersOnlyForInputsInFamily41) {
     EXPECT_STOPS(ask_pin(mac.output(out(363))), UNSUPPORTED);
     EXPECT_STOPS(ask_rtl(3707, 0), UNSUPPORTED);
     EXPECT_STOPS(VRL_RDSP_PORT_INTERFACE().get_num_data_leims(), UNSUPPORTED);
+}
+
+// One more than the highest bit that a mapping puts on each physical port, by direction and type.
+using REACH = std::map<std::pair<bool, int>, int>;
+
+void add_reach(REACH& reach, const VRL_MAPPING_DATA& mapping) {
+    for (const auto& [physical, logical] : *mapping.get_ptr_to_physical_to_logical_map()) {
+        int& width =
+            reach[{physical.get_port_meta_type() == VRL_PORT_TYPE_DB_INPUT_PORT, physical.get_raw_port_type()}];
+        width = std::max(width, physical.get_bus_num() + 1);
+    }
+}
+
+REACH get_declared_widths(CDB_ATOM_TYPE type) {
+    const CDB_ATOM_TYPE_INFO& dsp = *CATALOG::get().find_atom_type(type);
+    REACH widths;
+    for (const auto& [port, width] : dsp.get_inputs()) {
+        widths[{true, +port}] = width;
+    }
+    for (const auto& [port, width] : dsp.get_outputs()) {
+        widths[{false, +port}] = width;
+    }
+    return widths;
+}
+
+// Whether the family's pin map gives the terminal a pin in the atom's mode rather than stopping.
+template <typename TERM>
+bool has_pin(DEV_FAMILY_ENUM family, const TERM& term) {
+    const CUT_MAC_UNIFIED_UTIL mac_util;
+    const VRL_DSP_MODE mode(term.get_my_node(), mac_util);
+    return get_internal_error([&] {
+               int side = 0;
+               if constexpr (std::is_same_v<TERM, CDB_ATOM_ITERM>) {
+                   family == JW ? vrl_jw_iterm_to_physical_pin(term, side, mode)
+                                : vrl_kz_iterm_to_physical_pin(term, mode);
+               } else {
+                   family == JW ? vrl_jw_oterm_to_physical_pin(term, side, mode)
+                                : vrl_kz_oterm_to_physical_pin(term, mode);
+               }
+           }) == "(no error)";
+}
+
+// Every bit of a data input or a result that the catalogue gives the MAC atom and that the shape's pin map takes.
+ATOM_BUILDER add_mac_with_every_pin(DESIGN_BUILDER& design, const DSP_SHAPE& shape) {
+    const DEV_FAMILY_ENUM family = design.get_family();
+    const ATOM_BUILDER probe = add_mac(design, shape);
+    const CDB_ATOM_TYPE_INFO& type = probe->get_type_info();
+    for (const auto& [port, width] : type.get_inputs()) {
+        if (family == JW ? vrl_jw_dsp_is_data_input(port) : vrl_kz_dsp_is_data_input(port)) {
+            probe.drive(port, width);
+        }
+    }
+    probe.load(DB_OPORT_RESULT_A, type.get_width(DB_OPORT_RESULT_A))
+        .load(DB_OPORT_RESULT_B, type.get_width(DB_OPORT_RESULT_B));
+    const ATOM_BUILDER mac = add_mac(design, shape);
+    for (const auto& iterm : probe->get_iterms()) {
+        if (has_pin(family, *iterm)) {
+            mac.drive({iterm->get_any_usage_as(), iterm->get_literal_index()});
+        }
+    }
+    for (const auto& oterm : probe->get_oterms()) {
+        if (has_pin(family, *oterm)) {
+            mac.load({oterm->get_any_usage_as(), oterm->get_literal_index()});
+        }
+    }
+    return mac;
+}
+
+// A narrower port than the modes reach refuses a chip that a translation wrote; a wider one admits what none can.
+TEST(DspPorts, EachPhysicalPortIsAsWideAsTheHighestBitThatAModeReaches) {
+    for (const auto& [family, physical] : {std::pair(JW, CDB_ATOM_JW_DSP), std::pair(KZ, CDB_ATOM_KZ_DSP)}) {
+        SCOPED_TRACE(+family);
+        const MESSAGE_LOG log;
+        REACH reach;
+        for (const DSP_SHAPE& shape : list_dsp_shapes(family)) {
+            SCOPED_TRACE(describe(family, shape));
+            DESIGN_BUILDER design(family);
+            // Every control through the LEIM, and every chain.
+            const ATOM_BUILDER mac = add_mac_with_every_pin(design, shape);
+            mac.drive(DB_IPORT_ACCUMULATE).drive(DB_IPORT_LOAD_CONST).drive(DB_IPORT_NEGATE).drive(DB_IPORT_ENA, 3);
+            mac.drive(DB_IPORT_SUBTRACT).drive(DB_IPORT_SUBTRACT_ALT);
+            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0),
+                                     {DB_IPORT_CLK, 1},
+                                     {DB_IPORT_CLK, 2},
+                                     {DB_IPORT_ACLR, 0},
+                                     {DB_IPORT_ACLR, 1}}) {
+                mac.drive(pin).route(pin, {CDB_RE_LEIM_ENUM});
+            }
+            mac.drive(DB_IPORT_SCAN_IN, CDB_MAC_SCAN_WIDTH).load(DB_OPORT_SCAN_OUT, CDB_MAC_SCAN_WIDTH);
+            mac.drive(DB_IPORT_ADDER_CHAIN_IN, CDB_MAC_CHAIN_WIDTH).load(DB_OPORT_ADDER_CHAIN_OUT, CDB_MAC_CHAIN_WIDTH);
+            if (family == KZ) {
+                mac.drive(DB_IPORT_CIN, CDB_MAC_CHAIN_WIDTH).load(DB_OPORT_MAC_COUT, CDB_MAC_CHAIN_WIDTH);
+            }
+            add_reach(reach, *map_ports(family, mac));
+            // Clocks and clears that come over a LAB clock line, not through the LEIM.
+            const ATOM_BUILDER clocked = add_mac(design, shape);
+            for (const IN_PIN pin : {IN_PIN(DB_IPORT_CLK, 0),
+                                     {DB_IPORT_CLK, 1},
+                                     {DB_IPORT_CLK, 2},
+                                     {DB_IPORT_ACLR, 0},
+                                     {DB_IPORT_ACLR, 1}}) {
+                clocked.drive(pin).route(pin, {CDB_RE_LAB_CLOCK, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_DSP_INPUT});
+            }
+            add_reach(reach, *map_ports(family, clocked));
+        }
+        EXPECT_EQ(reach, get_declared_widths(physical));
+    }
 }
 
 }  // namespace
