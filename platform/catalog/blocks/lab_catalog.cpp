@@ -9,8 +9,9 @@ namespace {
 
 using NAMES = std::vector<std::string>;
 
-// The ports of a whole LAB, its ALEs' and its control block's, are also numbered as one range.
-constexpr int LAB_FLATTENED_PORTS = 1024;
+// The ports of a whole LAB are also numbered as one range. Only the ALEs' are ever mapped, and the last of them, the
+// second local output of ALE 4, is port 966.
+constexpr int LAB_FLATTENED_PORTS = 967;
 
 NUV_BOOL_VECTOR empty_lut_mask() {
     return {LAB_LUT_MASK_BITS, false};

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "db/vrl/lab/vrl_jw_lab_tables.h"
+#include "db/vrl/lab/vrl_lab_ale_ports.h"
 #include "db/vrl/lab/vrl_translator_jw_lab.h"
 #include "db/vrl/lab/vrl_translator_kz_lab.h"
+#include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_atom_factory.h"
 #include "tests/designs/lab_designs.h"
 #include "tests/support/test_support.h"
@@ -139,6 +141,20 @@ TEST(LabTables, AFullLabMapsEveryPortToAPhysicalPortOfItsOwn) {
             EXPECT_THAT(physical, testing::Pointee(VRL_PORT(content->get_bcm_atom()->get_id(), number)));
         }
     }
+}
+
+// The ALEs' ports are all that a LAB maps. A block with fewer flattened ports refuses a chip that a translation wrote;
+// one with more admits what none can.
+TEST(LabTables, ALabHasAsManyFlattenedPortsAsItsAlesReach) {
+    int reach = 0;
+    for (const VRL_LAB_ALE_PORT& port : vrl_lab_ale_port_table) {
+        reach = std::max(reach, port.m_physical_port + 1);
+    }
+    const CATALOG& catalog = CATALOG::get();
+    for (const char* name : {"jowellv_bcm_la_lab", "jowellv_bcm_la_mlab"}) {
+        EXPECT_EQ(catalog.get_definitions().get_definition(WYS_TYPE_NAME(name))->get_flattened_ports(), reach) << name;
+    }
+    EXPECT_EQ(catalog.find_atom_type(CDB_ATOM_KZ_BCM_LAB)->get_flattened_ports(), reach);
 }
 
 }  // namespace
