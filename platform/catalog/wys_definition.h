@@ -144,6 +144,8 @@ public:
     // 0 for a port that the type lacks.
     int get_input_width(const WYS_PORT_NAME& port) const;
     int get_output_width(const WYS_PORT_NAME& port) const;
+    const GEN_NAME_MAP<int>& get_input_widths() const { return m_input_widths; }
+    const GEN_NAME_MAP<int>& get_output_widths() const { return m_output_widths; }
     // 0 for a type that is not such a block.
     int get_flattened_ports() const { return m_flattened_ports; }
 

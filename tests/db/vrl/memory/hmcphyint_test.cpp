@@ -1,3 +1,4 @@
+#include "db/vrl/memory/vrl_interface_port_table.h"
 #include "db/vrl/memory/vrl_translator_hmc.h"
 #include "db/vrl/memory/vrl_translator_hmcphyint.h"
 #include "db/vrl/memory/vrl_translator_mem_phy.h"
@@ -145,6 +146,47 @@ TEST(MemoryPorts, OfYr) {
         get_expected_phy_use({{65, 138}, {63, 138}, {90, 202}, {90, 202}, {85, 202}, {80, 202}, {80, 202}}, 33);
     phy_use["pll_ovu_clk"] = {1, 0};
     expect_example_ports("yr_memory", 2662, phy_use, hmc_use, &WORKED_BIT::yr);
+}
+
+// One more than the highest bit that the port tables put on each port of the interface atom.
+template <typename PORT>
+std::map<std::string, int> get_reach(const VRL_INTERFACE_PORT_TABLE<PORT>& phy,
+                                     const VRL_INTERFACE_PORT_TABLE<PORT>& hmc) {
+    std::map<std::string, int> reach;
+    for (const VRL_INTERFACE_PORT_TABLE<PORT>* table : {&phy, &hmc}) {
+        for (const auto& [port, bits] : *table) {
+            for (const auto& [bit, target] : bits) {
+                int& width = reach[target.m_first];
+                width = std::max(width, target.m_second + 1);
+            }
+        }
+    }
+    return reach;
+}
+
+// A narrower port than the tables reach refuses a chip that a translation wrote; a wider one, or one that no table
+// reaches, admits what none can.
+TEST(MemoryPorts, EachInterfacePortIsAsWideAsTheTablesReach) {
+    constexpr std::pair<VRL_MEMORY_FAMILY, const char*> INTERFACES[] = {
+        {VRL_MEMORY_FAMILY::JW, "jowellv_bcm_hp_m6038_hmcphy_int_vl"},
+        {VRL_MEMORY_FAMILY::JW, "jowellv_bcm_hp_m6038_hmcphy_int_vr"},
+        {VRL_MEMORY_FAMILY::YR, "diziror_bcm_hp_40_hmcphy_int_t"},
+    };
+    for (const auto& [family, type] : INTERFACES) {
+        VRL_INTERFACE_INPUT_TABLE phy_inputs;
+        VRL_INTERFACE_OUTPUT_TABLE phy_outputs;
+        VRL_INTERFACE_INPUT_TABLE hmc_inputs;
+        VRL_INTERFACE_OUTPUT_TABLE hmc_outputs;
+        vrl_fill_mem_phy_port_tables(family, phy_inputs, phy_outputs);
+        vrl_fill_hmc_port_tables(family, hmc_inputs, hmc_outputs);
+        const WYS_GENERIC_DEFINITION& interface =
+            *WYS_GENERIC_DEFINITIONS::get_instance()->get_definition(WYS_TYPE_NAME(type));
+        const auto declared = [](const GEN_NAME_MAP<int>& widths) {
+            return std::map<std::string, int>(widths.begin(), widths.end());
+        };
+        EXPECT_EQ(get_reach(phy_inputs, hmc_inputs), declared(interface.get_input_widths())) << type;
+        EXPECT_EQ(get_reach(phy_outputs, hmc_outputs), declared(interface.get_output_widths())) << type;
+    }
 }
 
 TEST(MemoryPorts, BitsGoInByTheOrderOfTheirNumerals) {
