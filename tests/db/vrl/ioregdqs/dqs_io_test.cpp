@@ -1,4 +1,7 @@
 // The levels of one IO. Ports are given by their numbers, which checks the catalogue's names for them too.
+#include <regex>
+
+#include "platform/catalog/catalog.h"
 #include "tests/db/vrl/ioregdqs/dqs_test_support.h"
 
 namespace {
@@ -224,6 +227,38 @@ TEST(DqsIo, EachPairHasItsOwnClockSelectIfItsIosHaveTheUsualNames) {
         EXPECT_THAT(translate_dqs(setup, DEV_FAMILY_JOWELLV, {.io_name_prefix = "pin_"}).params.at(param),
                     testing::EndsWith("_0"));
     }
+}
+
+// One more than the highest bit that the group maps of each register inside a primitive.
+void add_register_reach(std::map<DB_BURIED_PORT_TYPE, int>& reach, const DQS_RESULT& result) {
+    static const std::regex BURIED(R"(buried (\d+)(/(\d+))?)");
+    for (const auto& [site, ports] : result.ports_by_site) {
+        for (const auto& [port, name] : ports) {
+            if (std::smatch match; std::regex_match(port, match, BURIED)) {
+                int& width = reach[DB_BURIED_PORT_TYPE{std::stoi(match[1])}];
+                width = std::max(width, match[3].matched ? std::stoi(match[3]) + 1 : 1);
+            }
+        }
+    }
+}
+
+// A register with fewer bits than the port passes reach refuses a chip that a translation wrote; one with more, or one
+// that no pass maps, admits what none can. A memory interface reaches the most of the FIFO control, widest serial
+// words those of the read FIFO.
+TEST(DqsIo, EachRegisterIsAsWideAsThePortPassesReach) {
+    std::map<DB_BURIED_PORT_TYPE, int> reach;
+    std::mt19937 random(5);
+    for (int group = 0; group < 4; ++group) {
+        add_register_reach(reach, translate_dqs([&](GROUP& g) { fill_dqs_group(g, random); }));
+    }
+    add_register_reach(
+        reach, translate_dqs([](GROUP& g) {
+            place_lvds_fifo(g, "b0", "DESERIALIZER", 16)
+                .set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH)
+                .connect(DB_IPORT_BSLIPIN, place_lvds_fifo(g, "b1", "BITSLIP", 1).output(DB_OPORT_BSLIPOUT));
+            place_lvds_fifo(g, "c2", "SERIALIZER").set(CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, DQS_SERDES_WIDTH);
+        }));
+    EXPECT_EQ(reach, CATALOG::get().buried_port_widths);
 }
 
 }  // namespace
