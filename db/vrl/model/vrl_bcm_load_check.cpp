@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "h/vrl_bcm_netlist_sys.h"
+#include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/storage/pdb_segment.h"
@@ -21,7 +22,9 @@ template <typename T>
 // The atoms of one kind in one block, found by id.
 class ATOMS_BY_ID {
 public:
-    explicit ATOMS_BY_ID(const std::list<CDB_ATOM_NODE*>& atoms) : m_atoms(atoms.begin(), atoms.end()) {
+    explicit ATOMS_BY_ID(const std::list<CDB_ATOM_NODE*>& atoms)
+        : ATOMS_BY_ID(std::vector<const CDB_ATOM_NODE*>(atoms.begin(), atoms.end())) {}
+    explicit ATOMS_BY_ID(std::vector<const CDB_ATOM_NODE*> atoms) : m_atoms(std::move(atoms)) {
         std::ranges::sort(m_atoms, {}, &CDB_ATOM_NODE::get_id);
     }
 
@@ -35,6 +38,28 @@ public:
 private:
     std::vector<const CDB_ATOM_NODE*> m_atoms;
 };
+
+// A DQS group's port passes also map the ports of half-rate cells that they find through the routing, inside the group
+// or not: the two that feed an output register's DDIO cell, and the one that feeds the DQS-enable control of the
+// postamble. Each drives one of these inputs of an atom of the group, and no pass looks further. The block's atoms are
+// the open design's, so each driver is an atom of the design.
+constexpr DB_INPUT_PORT_TYPE INPUTS_FROM_HALF_RATE_CELLS[] = {DB_IPORT_DATA_HIGH, DB_IPORT_DATA_LOW,
+                                                              DB_IPORT_DQS_ENABLE_IN};
+
+// The block's atoms and the half-rate cells that feed them.
+std::vector<const CDB_ATOM_NODE*> find_reachable(const std::list<CDB_ATOM_NODE*>& atoms) {
+    std::vector<const CDB_ATOM_NODE*> reachable(atoms.begin(), atoms.end());
+    for (const CDB_ATOM_NODE* atom : atoms) {
+        for (const auto& iterm : atom->get_iterms()) {
+            const DB_INPUT_PORT_TYPE port = iterm->get_any_usage_as();
+            if (cdb_is_driven(iterm.get()) &&
+                std::ranges::find(INPUTS_FROM_HALF_RATE_CELLS, port) != std::end(INPUTS_FROM_HALF_RATE_CELLS)) {
+                reachable.push_back(iterm->get_source()->get_my_node());
+            }
+        }
+    }
+    return reachable;
+}
 
 bool is_db_port(e_VRL_PORT_META_TYPE kind) {
     return kind == VRL_PORT_TYPE_DB_INPUT_PORT || kind == VRL_PORT_TYPE_DB_OUTPUT_PORT;
@@ -159,7 +184,7 @@ bool declares(const CDB_ATOM_NODE& atom, CGA_KEY key) {
 class BLOCK_CHECK {
 public:
     BLOCK_CHECK(const VRL_ATOM_CONTENT& atoms, const VRL_BCM_CONTENT& content, int index)
-        : m_logical(atoms.m_atoms), m_physical(content.m_bcms), m_content(content), m_index(index) {}
+        : m_atoms(atoms), m_logical(atoms.m_atoms), m_physical(content.m_bcms), m_content(content), m_index(index) {}
 
     void check() const {
         if (const VRL_MAPPING_DATA* mapping = m_content.m_mapping_data) {
@@ -171,9 +196,13 @@ public:
                 check_physical(physical);
                 check_logical(logical);
             }
-            for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
-                check_logical(logical);
-                check_schematic_name(logical, name);
+            const VRL_MAPPING_DATA::SCHEMATIC_MAP& schematic = *mapping->get_ptr_to_logical_to_schematic_map();
+            if (!schematic.empty()) {
+                const ATOMS_BY_ID reachable(find_reachable(m_atoms.m_atoms));
+                for (const auto& [logical, name] : schematic) {
+                    check_logical(logical, reachable, "reachable logical");
+                    check_schematic_name(logical, name);
+                }
             }
         }
         for (const auto& [pair, status] : m_content.m_attribute_was_set_by_vrl) {
@@ -186,10 +215,12 @@ private:
         reject<VRL_PORT>("m_atom_id", fmt::format("block {} has no {} atom {}", m_index, role, id));
     }
 
-    void check_logical(const VRL_PORT& port) const {
-        const CDB_ATOM_NODE* atom = m_logical.find(port.get_atom_id());
+    // A logical port of the block's own atoms, or of those that the block's translator may reach.
+    void check_logical(const VRL_PORT& port) const { check_logical(port, m_logical, "logical"); }
+    void check_logical(const VRL_PORT& port, const ATOMS_BY_ID& atoms, std::string_view role) const {
+        const CDB_ATOM_NODE* atom = atoms.find(port.get_atom_id());
         if (!atom) {
-            reject_atom(port.get_atom_id(), "logical");
+            reject_atom(port.get_atom_id(), role);
         }
         if (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT) {
             check_named_type(port);
@@ -249,6 +280,7 @@ private:
         }
     }
 
+    const VRL_ATOM_CONTENT& m_atoms;
     ATOMS_BY_ID m_logical;
     ATOMS_BY_ID m_physical;
     const VRL_BCM_CONTENT& m_content;

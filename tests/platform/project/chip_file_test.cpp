@@ -1,5 +1,6 @@
 #include "platform/project/chip_file.h"
 
+#include <array>
 #include <cctype>
 #include <climits>
 #include <csignal>
@@ -10,12 +11,15 @@
 
 #include <fmt/format.h>
 
+#include "db/vrl/driver/vrl_postfit.h"
 #include "fuzz/fuzz_support.h"
 #include "h/vrl_bcm_netlist_sys.h"
+#include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_atom_generic.h"
 #include "platform/runtime/fio.h"
 #include "platform/storage/pdb_file.h"
+#include "shell/design_reader.h"
 #include "tests/designs/pcie_designs.h"
 #include "tests/support/test_support.h"
 
@@ -71,8 +75,25 @@ public:
                 }
             }
         }
-        const auto is_logical = [&](const VRL_PORT& port) {
+        // A schematic name may also be of a half-rate cell that feeds the group's DDIO outputs or DQS-enable control.
+        const auto find_feeder = [&](int64_t id) -> const CDB_ATOM_NODE* {
+            constexpr std::array FED = {DB_IPORT_DATA_HIGH, DB_IPORT_DATA_LOW, DB_IPORT_DQS_ENABLE_IN};
+            for (const CDB_ATOM_NODE* atom : atoms.m_atoms) {
+                for (const auto& iterm : atom->get_iterms()) {
+                    const CDB_ATOM_OTERM* source = iterm->get_source();
+                    if (source && source->get_my_node()->get_id() == id &&
+                        std::ranges::find(FED, iterm->get_any_usage_as()) != FED.end()) {
+                        return source->get_my_node();
+                    }
+                }
+            }
+            return nullptr;
+        };
+        const auto is_logical = [&](const VRL_PORT& port, bool is_schematic = false) {
             const CDB_ATOM_NODE* atom = find(atoms.m_atoms, port.get_atom_id());
+            if (!atom && is_schematic) {
+                atom = find_feeder(port.get_atom_id());
+            }
             return atom && port.get_name().empty() &&
                    (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT
                         ? is_named(port)
@@ -120,7 +141,7 @@ public:
             }
             for (const auto& [logical, name] : *mapping->get_ptr_to_logical_to_schematic_map()) {
                 const auto is_printable = [](unsigned char c) { return std::isprint(c) != 0; };
-                if (!is_logical(logical) || !std::ranges::all_of(name, is_printable)) {
+                if (!is_logical(logical, true) || !std::ranges::all_of(name, is_printable)) {
                     return "the schematic port " + name;
                 }
             }
@@ -229,6 +250,50 @@ std::string get_refused_field(const std::string& error) {
         }
     }
     return {};
+}
+
+// Translates the design, saves its chip, and loads that into the same design opened afresh.
+void expect_chip_loads_into_a_fresh_design(std::string_view text) {
+    const SCRATCH_FOLDER folder;
+    const std::unique_ptr<DESIGN> design = read_design(text);
+    design->open();
+    VRL_POSTFIT(&design->get_chip()).make_vrl_bcm_netlist(true);
+    ASSERT_EQ(find_stranger(*design->get_chip().get_bcm_netlist()), "");
+    save_chip(*design, "chip");
+    const std::string result = get_result_text(*design);
+
+    const std::unique_ptr<DESIGN> fresh = read_design(text);
+    fresh->open();  // which closes the first
+    load_chip(*fresh, "chip");
+    EXPECT_EQ(get_result_text(*fresh), result);
+}
+
+// 69 bits of a result in 18x18 pair mode reach the physical result's bit 68, which is bit 36 of its upper half.
+TEST(ChipFile, LoadsAKzDspResultAbovePin63) {
+    expect_chip_loads_into_a_fresh_design(R"({"family": "kazmerv_b", "atoms": [
+        {"id": 1, "name": "core", "type": "virtual_pins",
+         "inputs": [{"port": "in", "bit": 0, "width": 69, "from": {"atom": 2, "port": "result_a", "bit": 0}}]},
+        {"id": 2, "name": "mac0", "type": "mac"}],
+        "blocks": [{"name": "dsp_x10_y4", "kind": "dsp", "atoms": [2]}]})");
+}
+
+// The output register maps the ports of the half-rate cell 56, which feeds its DDIO cell from outside the group.
+TEST(ChipFile, LoadsADqsGroupThatMapsAHalfRateCellOutsideIt) {
+    expect_chip_loads_into_a_fresh_design(R"({"family": "jowellv", "atoms": [
+        {"id": 5, "name": "lane0|dq_clock", "type": "clk_phase_select"},
+        {"id": 6, "name": "lane0|hr_clock", "type": "clk_phase_select", "enum": {"physical_clock_source": "HR"}},
+        {"id": 56, "name": "lane0|dq[2]|out_hr0", "type": "ddio_out"},
+        {"id": 57, "name": "lane0|dq[2]|out_hr1", "type": "ddio_out",
+         "inputs": [{"port": "clk", "from": {"atom": 6, "port": "clock_out"}}]},
+        {"id": 58, "name": "lane0|dq[2]|out", "type": "ddio_out",
+         "inputs": [{"port": "clock_high", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "clock_low", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "mux_sel", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "data_high", "from": {"atom": 56, "port": "data_out"}},
+                    {"port": "data_low", "from": {"atom": 57, "port": "data_out"}}]}],
+        "blocks": [{"name": "lane0", "kind": "dqs", "group": "ioregdqs_g00_g01_g02_g03", "dqs_io": "c0",
+                    "atoms": [5, 6, 57, 58], "sites": {"dqs.clock1": 5, "dqs.clock2": 6, "a2.oreg_hr1": 57,
+                                                        "a2.oreg": 58}}]})");
 }
 
 class ForgedChip : public testing::TestWithParam<std::string> {};
