@@ -296,6 +296,19 @@ TEST(ChipFile, LoadsADqsGroupThatMapsAHalfRateCellOutsideIt) {
                                                         "a2.oreg": 58}}]})");
 }
 
+// The postamble maps the ports of the half-rate cell 1, which enables its DQS-enable control from outside the group.
+TEST(ChipFile, LoadsADqsGroupWhosePostambleIsEnabledFromOutsideIt) {
+    expect_chip_loads_into_a_fresh_design(R"({"family": "jowellv", "atoms": [
+        {"id": 1, "name": "lane0|core_enable", "type": "ddio_out"},
+        {"id": 2, "name": "lane0|vfifo_hr0", "type": "ddio_out",
+         "inputs": [{"port": "clk", "from": {"atom": 6, "port": "clock_out"}}]},
+        {"id": 3, "name": "lane0|enable", "type": "dqs_enable_ctrl",
+         "inputs": [{"port": "dqs_enable_in", "from": {"atom": 1, "port": "data_out"}}]},
+        {"id": 6, "name": "lane0|hr_clock", "type": "clk_phase_select", "enum": {"physical_clock_source": "HR"}}],
+        "blocks": [{"name": "lane0", "kind": "dqs", "group": "ioregdqs_g00_g01_g02_g03", "dqs_io": "c0",
+                    "atoms": [2, 3, 6], "sites": {"dqs.vfifo_hr0": 2, "dqs.enable_ctrl": 3, "dqs.clock2": 6}}]})");
+}
+
 class ForgedChip : public testing::TestWithParam<std::string> {};
 
 // With its checksum mended, a changed byte gets past the file's one check on its own contents.

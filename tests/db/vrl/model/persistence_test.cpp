@@ -201,6 +201,9 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
          fmt::format("VRL_PORT.m_port_type: atom 1, a pcie_hip, has no input port {}", +DB_IPORT_D)},
         {map({1, DB_IPORT_CLK, 1}, read_clock), fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 1", clk)},
         {name(VRL_PORT(1, 0)), "VRL_PORT.m_port_meta_type: a logical port is of kind 4"},
+        // Atom 3 of the design lies in another block, and feeds no DDIO cell or DQS-enable control of this one.
+        {name(VRL_PORT(3, DB_IPORT_CLK, 0)), "VRL_PORT.m_atom_id: block 0 has no reachable logical atom 3"},
+        {name(VRL_PORT(99, DB_IPORT_CLK, 0)), "VRL_PORT.m_atom_id: block 0 has no reachable logical atom 99"},
         {name(VRL_PORT(1, DB_BURIED_PORT_TYPE{999}, 0)), "VRL_PORT.m_port_type: there is no port 999 of kind 5"},
         {name(VRL_PORT(1, DB_BPORT_DFF, 2)),
          fmt::format("VRL_PORT.m_bus_num: port {} of atom 1 has no bit 2", +DB_BPORT_DFF)},
@@ -221,7 +224,7 @@ TEST_F(StoredChip, RefusesWhatTheCatalogueLacksByTheFieldThatHoldsIt) {
          fmt::format("VRL_PORT.m_port_type: atom {}, a generic_bcm, has no input port {}", hip, clk)},
         {map(clock, VRL_PORT(1, 7)), "VRL_PORT.m_atom_id: block 0 has no physical atom 1"},
         {map(clock, VRL_PORT(hip, 7)), fmt::format("VRL_PORT.m_port_meta_type: atom {} has no flattened ports", hip)},
-        {map(clock, VRL_PORT(lab, 1024)), fmt::format("VRL_PORT.m_bus_num: port -1 of atom {} has no bit 1024", lab)},
+        {map(clock, VRL_PORT(lab, 967)), fmt::format("VRL_PORT.m_bus_num: port -1 of atom {} has no bit 967", lab)},
         {map(clock, VRL_PORT(hip, DEV_ELEMENT_ENUM{1}, 0)),
          "VRL_PORT.m_port_meta_type: no translation maps a physical port of kind 6"},
         {record(1, LANE_MASK, true), "VRL_ATOM_CGA_ENUM_PAIR.m_atom_id: block 0 has no physical atom 1"},
