@@ -40,26 +40,30 @@ private:
     std::vector<const CDB_ATOM_NODE*> m_atoms;
 };
 
-// A DQS group's port passes also map the ports of half-rate cells that they find through the routing, inside the group
-// or not: the two that feed an output register's DDIO cell, and the one that feeds the DQS-enable control of the
-// postamble. Each drives one of these inputs of an atom of the group, and no pass looks further. The block's atoms are
-// the open design's, so each driver is an atom of the design.
-constexpr DB_INPUT_PORT_TYPE INPUTS_FROM_HALF_RATE_CELLS[] = {DB_IPORT_DATA_HIGH, DB_IPORT_DATA_LOW,
-                                                              DB_IPORT_DQS_ENABLE_IN};
-
-// The block's atoms and the half-rate cells that feed them.
-std::vector<const CDB_ATOM_NODE*> find_reachable(const std::list<CDB_ATOM_NODE*>& atoms) {
-    std::vector<const CDB_ATOM_NODE*> reachable(atoms.begin(), atoms.end());
+// A DQS group's port passes also map half-rate cells that they find through the connections, inside the group or not,
+// and map each as a DDIO output, whatever its type: the two that feed an atom's data_high and data_low when the first
+// is a DDIO output, as an output register's DDIO cell has them at half rate, and a DDIO output that drives an atom's
+// dqs_enable_in, as the postamble's DQS-enable control may have. No pass looks further. The block's atoms are the open
+// design's, so each cell is an atom of the design.
+std::vector<const CDB_ATOM_NODE*> find_half_rate_cells(const std::list<CDB_ATOM_NODE*>& atoms) {
+    const auto find_driver = [](const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) -> const CDB_ATOM_NODE* {
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, 0);
+        return cdb_is_driven(iterm) ? iterm->get_source()->get_my_node() : nullptr;
+    };
+    const auto is_ddio_out = [](const CDB_ATOM_NODE* atom) { return atom && atom->get_type() == CDB_ATOM_DDIO_OUT; };
+    std::vector<const CDB_ATOM_NODE*> cells;
     for (const CDB_ATOM_NODE* atom : atoms) {
-        for (const auto& iterm : atom->get_iterms()) {
-            const DB_INPUT_PORT_TYPE port = iterm->get_any_usage_as();
-            if (cdb_is_driven(iterm.get()) &&
-                std::ranges::find(INPUTS_FROM_HALF_RATE_CELLS, port) != std::end(INPUTS_FROM_HALF_RATE_CELLS)) {
-                reachable.push_back(iterm->get_source()->get_my_node());
+        if (const CDB_ATOM_NODE* high = find_driver(atom, DB_IPORT_DATA_HIGH); is_ddio_out(high)) {
+            cells.push_back(high);
+            if (const CDB_ATOM_NODE* low = find_driver(atom, DB_IPORT_DATA_LOW)) {
+                cells.push_back(low);
             }
         }
+        if (const CDB_ATOM_NODE* enable = find_driver(atom, DB_IPORT_DQS_ENABLE_IN); is_ddio_out(enable)) {
+            cells.push_back(enable);
+        }
     }
-    return reachable;
+    return cells;
 }
 
 bool is_db_port(e_VRL_PORT_META_TYPE kind) {
@@ -88,11 +92,15 @@ void check_no_name(const VRL_PORT& port) {
     }
 }
 
+// The bits of an input or output port that the primitive declares, 0 for one that it lacks.
+int get_declared_width(const VRL_PORT& port, const CDB_ATOM_TYPE_INFO& type) {
+    return is_input(port.get_port_meta_type()) ? type.get_width(DB_INPUT_PORT_TYPE{port.get_raw_port_type()})
+                                               : type.get_width(DB_OUTPUT_PORT_TYPE{port.get_raw_port_type()});
+}
+
 // An input or output port of an atom, by type, as its primitive declares it.
 void check_declared_port(const VRL_PORT& port, const CDB_ATOM_TYPE_INFO& type) {
-    const int width = is_input(port.get_port_meta_type())
-                          ? type.get_width(DB_INPUT_PORT_TYPE{port.get_raw_port_type()})
-                          : type.get_width(DB_OUTPUT_PORT_TYPE{port.get_raw_port_type()});
+    const int width = get_declared_width(port, type);
     if (width == 0) {
         reject<VRL_PORT>("m_port_type", fmt::format("atom {}, a {}, has no {} port {}", port.get_atom_id(),
                                                     type.get_name(), get_direction(port), port.get_raw_port_type()));
@@ -199,9 +207,9 @@ public:
             }
             const VRL_MAPPING_DATA::SCHEMATIC_MAP& schematic = *mapping->get_ptr_to_logical_to_schematic_map();
             if (!schematic.empty()) {
-                const ATOMS_BY_ID reachable(find_reachable(m_atoms.m_atoms));
+                const ATOMS_BY_ID half_rate_cells(find_half_rate_cells(m_atoms.m_atoms));
                 for (const auto& [logical, name] : schematic) {
-                    check_logical(logical, reachable, "reachable logical");
+                    check_schematic_port(logical, half_rate_cells);
                     check_schematic_name(logical, name);
                 }
             }
@@ -216,17 +224,33 @@ private:
         reject<VRL_PORT>("m_atom_id", fmt::format("block {} has no {} atom {}", m_index, role, id));
     }
 
-    // A logical port of the block's own atoms, or of those that the block's translator may reach.
-    void check_logical(const VRL_PORT& port) const { check_logical(port, m_logical, "logical"); }
-    void check_logical(const VRL_PORT& port, const ATOMS_BY_ID& atoms, std::string_view role) const {
-        const CDB_ATOM_NODE* atom = atoms.find(port.get_atom_id());
+    void check_logical(const VRL_PORT& port) const {
+        const CDB_ATOM_NODE* atom = m_logical.find(port.get_atom_id());
         if (!atom) {
-            reject_atom(port.get_atom_id(), role);
+            reject_atom(port.get_atom_id(), "logical");
         }
+        check_logical_port(port, atom->get_type_info());
+    }
+
+    // A port of one of the block's atoms, or of a half-rate cell as its own type or a DDIO output has it.
+    void check_schematic_port(const VRL_PORT& port, const ATOMS_BY_ID& half_rate_cells) const {
+        const CDB_ATOM_NODE* cell = half_rate_cells.find(port.get_atom_id());
+        const CDB_ATOM_NODE* atom = cell ? cell : m_logical.find(port.get_atom_id());
+        if (!atom) {
+            reject_atom(port.get_atom_id(), "reachable logical");
+        }
+        const CDB_ATOM_TYPE_INFO& own = atom->get_type_info();
+        const CDB_ATOM_TYPE_INFO& ddio_out = *CATALOG::get().find_atom_type(CDB_ATOM_DDIO_OUT);
+        const bool is_ddio_port = is_db_port(port.get_port_meta_type()) && get_declared_width(port, own) == 0 &&
+                                  get_declared_width(port, ddio_out) != 0;
+        check_logical_port(port, cell && is_ddio_port ? ddio_out : own);
+    }
+
+    static void check_logical_port(const VRL_PORT& port, const CDB_ATOM_TYPE_INFO& type) {
         if (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT) {
             check_named_type(port);
         } else if (is_db_port(port.get_port_meta_type())) {
-            check_declared_port(port, atom->get_type_info());
+            check_declared_port(port, type);
         } else {
             reject<VRL_PORT>("m_port_meta_type",
                              fmt::format("a logical port is of kind {}", +port.get_port_meta_type()));

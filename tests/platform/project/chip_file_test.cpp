@@ -136,29 +136,41 @@ public:
                 }
             }
         }
-        // A schematic name may also be of a half-rate cell that feeds the group's DDIO outputs or DQS-enable control.
-        const auto find_feeder = [&](int64_t id) -> const CDB_ATOM_NODE* {
-            constexpr std::array FED = {DB_IPORT_DATA_HIGH, DB_IPORT_DATA_LOW, DB_IPORT_DQS_ENABLE_IN};
+        // A schematic name may also be of a half-rate cell, which the group's passes map as a DDIO output: the pair on
+        // data_high and data_low of an atom of the group, if the first is a DDIO output, and a DDIO output on its
+        // dqs_enable_in.
+        const auto find_half_rate_cell = [&](int64_t id) -> const CDB_ATOM_NODE* {
+            const auto driver = [](const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) -> const CDB_ATOM_NODE* {
+                const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, 0);
+                return iterm && iterm->get_source() ? iterm->get_source()->get_my_node() : nullptr;
+            };
+            const auto is_ddio_out = [](const CDB_ATOM_NODE* atom) {
+                return atom && atom->get_type() == CDB_ATOM_DDIO_OUT;
+            };
             for (const CDB_ATOM_NODE* atom : atoms.m_atoms) {
-                for (const auto& iterm : atom->get_iterms()) {
-                    const CDB_ATOM_OTERM* source = iterm->get_source();
-                    if (source && source->get_my_node()->get_id() == id &&
-                        std::ranges::find(FED, iterm->get_any_usage_as()) != FED.end()) {
-                        return source->get_my_node();
+                std::vector<const CDB_ATOM_NODE*> cells;
+                if (const CDB_ATOM_NODE* high = driver(atom, DB_IPORT_DATA_HIGH); is_ddio_out(high)) {
+                    cells = {high, driver(atom, DB_IPORT_DATA_LOW)};
+                }
+                if (const CDB_ATOM_NODE* enable = driver(atom, DB_IPORT_DQS_ENABLE_IN); is_ddio_out(enable)) {
+                    cells.push_back(enable);
+                }
+                for (const CDB_ATOM_NODE* cell : cells) {
+                    if (cell && cell->get_id() == id) {
+                        return cell;
                     }
                 }
             }
             return nullptr;
         };
+        const CDB_ATOM_TYPE_INFO& ddio_out = *CATALOG::get().find_atom_type(CDB_ATOM_DDIO_OUT);
         const auto is_logical = [&](const VRL_PORT& port, bool is_schematic = false) {
-            const CDB_ATOM_NODE* atom = find(atoms.m_atoms, port.get_atom_id());
-            if (!atom && is_schematic) {
-                atom = find_feeder(port.get_atom_id());
-            }
+            const CDB_ATOM_NODE* cell = is_schematic ? find_half_rate_cell(port.get_atom_id()) : nullptr;
+            const CDB_ATOM_NODE* atom = cell ? cell : find(atoms.m_atoms, port.get_atom_id());
             return atom && port.get_name().empty() &&
                    (port.get_port_meta_type() == VRL_PORT_TYPE_DB_BURIED_PORT
                         ? is_named(port)
-                        : fits_primitive(port, atom->get_type_info()));
+                        : fits_primitive(port, atom->get_type_info()) || (cell && fits_primitive(port, ddio_out)));
         };
         const auto is_physical = [&](const VRL_PORT& port) {
             const CDB_ATOM_NODE* atom = find(content.m_bcms, port.get_atom_id());
@@ -368,6 +380,55 @@ TEST(ChipFile, LoadsADqsGroupWhosePostambleIsEnabledFromOutsideIt) {
         {"id": 6, "name": "lane0|hr_clock", "type": "clk_phase_select", "enum": {"physical_clock_source": "HR"}}],
         "blocks": [{"name": "lane0", "kind": "dqs", "group": "ioregdqs_g00_g01_g02_g03", "dqs_io": "c0",
                     "atoms": [2, 3, 6], "sites": {"dqs.vfifo_hr0": 2, "dqs.enable_ctrl": 3, "dqs.clock2": 6}}]})");
+}
+
+// Half-rate cell 56 is bypassed, so the DDIO cell runs at full rate, but the output register maps the ports of a DDIO
+// output on atom 6 too, the group's clock select, which drives data_low.
+TEST(ChipFile, LoadsADqsGroupWhoseSecondHalfRateCellIsAnotherAtom) {
+    expect_chip_loads_into_a_fresh_design(R"({"family": "jowellv", "atoms": [
+        {"id": 5, "name": "lane0|dq_clock", "type": "clk_phase_select"},
+        {"id": 6, "name": "lane0|hr_clock", "type": "clk_phase_select", "enum": {"physical_clock_source": "HR"}},
+        {"id": 56, "name": "lane0|dq[2]|out_hr0", "type": "ddio_out", "inputs": [{"port": "hr_bypass", "tie": "vcc"}]},
+        {"id": 58, "name": "lane0|dq[2]|out", "type": "ddio_out",
+         "inputs": [{"port": "clock_high", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "clock_low", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "mux_sel", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "data_high", "from": {"atom": 56, "port": "data_out"}},
+                    {"port": "data_low", "from": {"atom": 6, "port": "clock_out"}}]}],
+        "blocks": [{"name": "lane0", "kind": "dqs", "group": "ioregdqs_g00_g01_g02_g03", "dqs_io": "c0",
+                    "atoms": [5, 6, 58], "sites": {"dqs.clock1": 5, "dqs.clock2": 6, "a2.oreg": 58}}]})");
+}
+
+// Atom 9 drives data_high and data_low of the DDIO cell and the DQS-enable control, but is no DDIO output, so no pass
+// maps it, and a schematic name of it is refused. The ports of a DDIO output are not the group's own atoms' either.
+TEST(ChipFile, RefusesTheSchematicNamesOfAtomsThatNoPassMapsAsHalfRateCells) {
+    const std::unique_ptr<DESIGN> design = read_design(R"({"family": "jowellv", "atoms": [
+        {"id": 5, "name": "lane0|dq_clock", "type": "clk_phase_select"},
+        {"id": 9, "name": "core|clock", "type": "clk_phase_select"},
+        {"id": 58, "name": "lane0|dq[2]|out", "type": "ddio_out",
+         "inputs": [{"port": "clock_high", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "clock_low", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "mux_sel", "from": {"atom": 5, "port": "clock_out"}},
+                    {"port": "data_high", "from": {"atom": 9, "port": "clock_out"}},
+                    {"port": "data_low", "from": {"atom": 9, "port": "clock_out"}}]},
+        {"id": 3, "name": "lane0|enable", "type": "dqs_enable_ctrl",
+         "inputs": [{"port": "dqs_enable_in", "from": {"atom": 9, "port": "clock_out"}}]}],
+        "blocks": [{"name": "lane0", "kind": "dqs", "group": "ioregdqs_g00_g01_g02_g03", "dqs_io": "c0",
+                    "atoms": [5, 58, 3], "sites": {"dqs.clock1": 5, "a2.oreg": 58, "dqs.enable_ctrl": 3}}]})");
+    design->open();
+    // Translates afresh and names the port.
+    const auto name = [&](const VRL_PORT& logical) -> VRL_BCM_NETLIST& {
+        VRL_POSTFIT(&design->get_chip()).make_vrl_bcm_netlist(true);
+        VRL_BCM_NETLIST& netlist = *design->get_chip().get_bcm_netlist();
+        netlist.check();
+        netlist.get_bcm(58)->m_mapping_data->set_logical_to_schematic_mapping(logical, "fake_input");
+        return netlist;
+    };
+    EXPECT_REFUSED(name(VRL_PORT(9, DB_OPORT_CLOCK_OUT, 0)).check(),
+                   "VRL_PORT.m_atom_id: block 0 has no reachable logical atom 9");
+    EXPECT_REFUSED(
+        name(VRL_PORT(5, DB_IPORT_DATA_HIGH, 0)).check(),
+        fmt::format("VRL_PORT.m_port_type: atom 5, a clk_phase_select, has no input port {}", +DB_IPORT_DATA_HIGH));
 }
 
 class ForgedChip : public testing::TestWithParam<std::string> {};
