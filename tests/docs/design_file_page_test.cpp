@@ -279,6 +279,10 @@ const RANGE_CASE RANGE_CASES[] = {
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to 0; jowellv takes only 0 in mode"},
     {"kz_dsp", R"([{"op": "replace", "path": "/atoms/1/uint/mode_sub_location", "value": 2}])",
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to 1; mode 18X18_SPLIT has 2 blocks"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/18/uint/t7_delay", "value": 32}])",
+     "blocks[0].sites.c0.pad: atom 19: uint t7_delay: expected a whole number from 0 to 31"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/7/int/phase_setting", "value": 4}])",
+     "blocks[0].sites.dqs.clock4: atom 8: int phase_setting: expected a whole number from 0 to 3"},
 };
 
 TEST(DesignFilePage, AValueBeyondARangeOfThePageIsRefusedWhereItIsGiven) {
@@ -288,6 +292,30 @@ TEST(DesignFilePage, AValueBeyondARangeOfThePageIsRefusedWhereItIsGiven) {
         const RUN run = translate(design.dump());
         EXPECT_EQ(run.status, 1) << patch;
         EXPECT_THAT(run.errors, HasSubstr("Error: design.json: " + std::string(where))) << patch;
+    }
+}
+
+// The strobe's delays count on the strobe's IO only, and a use's phase on the group's first clock of that use: beyond
+// them, a value that the page bounds changes nothing and is taken.
+TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
+    const SCRATCH_FOLDER folder;
+    const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
+    const json second_postamble = json::parse(R"([
+        {"op": "add", "path": "/atoms/-", "value": {"id": 900, "type": "clk_phase_select",
+         "enum": {"physical_clock_source": "POSTAMBLE"}, "int": {"phase_setting": 0},
+         "inputs": [{"port": "clk", "from": {"atom": 1, "port": "out"}}]}},
+        {"op": "add", "path": "/blocks/0/atoms/-", "value": 900},
+        {"op": "add", "path": "/blocks/0/sites/dqs.clock5", "value": 900}])");
+    const std::pair<json, const char*> cases[] = {
+        {example, R"([{"op": "add", "path": "/atoms/30/uint/t7_delay", "value": 40}])"},
+        {example.patch(second_postamble), R"([{"op": "replace", "path": "/atoms/126/int/phase_setting", "value": 5}])"},
+    };
+    for (const auto& [design, patch] : cases) {
+        const RUN plain = translate(design.dump());
+        ASSERT_EQ(plain.status, 0) << plain.errors;
+        const RUN run = translate(design.patch(json::parse(patch)).dump());
+        ASSERT_EQ(run.status, 0) << patch << run.errors;
+        EXPECT_EQ(run.result, plain.result) << patch;
     }
 }
 
