@@ -342,6 +342,7 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"is_m10k_input_on_port_b", "jw_m10k",
      R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk1"}])"},
     {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
+    {"Unexpected PLL Counter index", "yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 5}])"},
     {"Unrecognized GID", "jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])"},
 };
 
