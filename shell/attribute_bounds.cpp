@@ -16,10 +16,15 @@ namespace {
 // What is wrong with the value of the attribute on this atom, or nothing. Every default passes.
 using CHECK = std::string (*)(const CDB_ATOM_NODE& atom, int64_t value, DEV_FAMILY_ENUM family);
 
+// Where the translator reads the value: on every atom of the type, or only on the strobe's pad of a DQS group and on
+// the group's first clock of each use.
+enum class READ_ON { EVERY_ATOM, GROUP_SITE };
+
 struct BOUND {
     CDB_ATOM_TYPE type;
     CGA_KEY key;
     CHECK check;
+    READ_ON read_on = READ_ON::EVERY_ATOM;
 };
 
 std::string check_range(int64_t value, int64_t least, int64_t greatest, std::string_view reason = {}) {
@@ -88,16 +93,16 @@ constexpr int64_t LONGEST_BITSLIP = 11;
 constexpr BOUND BOUNDS[] = {
     {CDB_ATOM_MAC,              CGA_MAC_LOAD_CONST_VALUE,               within<0, GREATEST_LOAD_CONST>},
     {CDB_ATOM_MAC,              CGA_MAC_MODE_SUB_LOCATION,              check_sub_location},
-    {CDB_ATOM_CLK_PHASE_SELECT, CGA_INT_PHASE_SETTING,                  check_phase_setting},
+    {CDB_ATOM_CLK_PHASE_SELECT, CGA_INT_PHASE_SETTING,                  check_phase_setting, READ_ON::GROUP_SITE},
     {CDB_ATOM_DQS_DELAY_CHAIN,  CGA_INT_DQS_NETWORK_WIDTH,              check_network_width},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T1_DELAY,                      within<0, LONGEST_DELAY>},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T9_DELAY,                      within<0, LONGEST_DELAY>},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T3_0_DELAY,                    within<0, LONGEST_T3_DELAY>},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T3_1_DELAY,                    within<0, LONGEST_T3_DELAY>},
-    {CDB_ATOM_IO_PAD,           CGA_UINT_T7_DELAY,                      within<0, LONGEST_DELAY>},
-    {CDB_ATOM_IO_PAD,           CGA_UINT_T9_OCT_DELAY,                  within<0, LONGEST_DELAY>},
-    {CDB_ATOM_IO_PAD,           CGA_UINT_T11_GATING_DELAY,              within<0, LONGEST_DELAY>},
-    {CDB_ATOM_IO_PAD,           CGA_UINT_T11_UNGATING_DELAY,            within<0, LONGEST_DELAY>},
+    {CDB_ATOM_IO_PAD,           CGA_UINT_T7_DELAY,                      within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
+    {CDB_ATOM_IO_PAD,           CGA_UINT_T9_OCT_DELAY,                  within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
+    {CDB_ATOM_IO_PAD,           CGA_UINT_T11_GATING_DELAY,              within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
+    {CDB_ATOM_IO_PAD,           CGA_UINT_T11_UNGATING_DELAY,            within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
     {CDB_ATOM_IR_FIFO_USERDES,  CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG, within<1, LONGEST_BITSLIP>},
 };
 // clang-format on
@@ -112,11 +117,9 @@ const JSON_VALUE& find_member(const CDB_ATOM_NODE& atom, const JSON_VALUE& json,
     return *member;
 }
 
-}  // namespace
-
-std::optional<BOUND_BREACH> find_bound_breach(const CDB_ATOM_NODE& atom, DEV_FAMILY_ENUM family) {
-    for (const auto& [type, key, check] : BOUNDS) {
-        if (type != atom.get_type()) {
+std::optional<BOUND_BREACH> find_breach(const CDB_ATOM_NODE& atom, DEV_FAMILY_ENUM family, bool at_group_site) {
+    for (const auto& [type, key, check, read_on] : BOUNDS) {
+        if (type != atom.get_type() || (read_on == READ_ON::GROUP_SITE && !at_group_site)) {
             continue;
         }
         if (std::string complaint = check(atom, atom.find_number(key).value(), family); !complaint.empty()) {
@@ -126,8 +129,14 @@ std::optional<BOUND_BREACH> find_bound_breach(const CDB_ATOM_NODE& atom, DEV_FAM
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<BOUND_BREACH> find_bound_breach(const CDB_ATOM_NODE& atom, DEV_FAMILY_ENUM family) {
+    return find_breach(atom, family, true);
+}
+
 void check_attribute_bounds(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
-    if (const std::optional<BOUND_BREACH> breach = find_bound_breach(atom, family)) {
+    if (const std::optional<BOUND_BREACH> breach = find_breach(atom, family, false)) {
         find_member(atom, json, breach->key).fail(breach->complaint);
     }
 }

@@ -14,8 +14,10 @@ struct BOUND_BREACH {
     std::string complaint;
 };
 
-// The first attribute of the atom whose value is beyond its bound, and what would do.
+// The first attribute of the atom whose value is beyond its bound, and what would do. A DQS group's reader asks this
+// of its strobe's pad and of its first clock of each use, where the strobe's delays and the phase count.
 std::optional<BOUND_BREACH> find_bound_breach(const CDB_ATOM_NODE& atom, DEV_FAMILY_ENUM family);
 
-// Refuses such a value where `json`, the atom's entry in the file, gives it.
+// Refuses, where `json`, the atom's entry in the file, gives it, a value beyond a bound that counts on every atom of
+// the type.
 void check_attribute_bounds(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, DEV_FAMILY_ENUM family);

@@ -1,10 +1,12 @@
 // An x16 DQS I/O group: the block names the group, and puts each of its atoms on one of the group's sites.
+#include <set>
 #include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "platform/config/vrl_config_jw_ioregdqs.h"
 #include "platform/device/dev_dqs_group.h"
+#include "shell/attribute_bounds.h"
 #include "shell/block_reader.h"
 #include "shell/name_advice.h"
 
@@ -59,9 +61,37 @@ void read_sites(const BLOCK_SOURCE& source, const DEV_DQS_GROUP& group) {
     }
 }
 
+void check_bounds_at_site(const BLOCK_SOURCE& source, const JSON_VALUE& entry) {
+    const CDB_ATOM_NODE& atom = *source.find_atom(entry);
+    if (const std::optional<BOUND_BREACH> breach = find_bound_breach(atom, source.design.get_family())) {
+        const CGA_ATTRIBUTE& attribute = *atom.get_type_info().find_attribute(breach->key);
+        entry.fail(fmt::format("atom {}: {} {}: {}", atom.get_id(), cga_get_kind_name(breach->key.kind),
+                               atom.get_type_info().get_short_name(attribute), breach->complaint));
+    }
+}
+
+// The strobe's delays count on its own IO's pad only, and a use's phase on the first clock of that use only.
+void check_group_bounds(const BLOCK_SOURCE& source, const DEV_DQS_GROUP_PLAN& plan) {
+    const JSON_VALUE& sites = source.json.at("sites");
+    if (const JSON_VALUE* pad = sites.find(DEV_DQS_GROUP::get_io_name(plan.dqs_io) + ".pad")) {
+        check_bounds_at_site(source, *pad);
+    }
+    constexpr int CLOCKS = 7;
+    std::set<int64_t> uses;
+    for (int clock = 0; clock < CLOCKS; ++clock) {
+        if (const JSON_VALUE* entry = sites.find(fmt::format("dqs.clock{}", clock))) {
+            const CDB_ATOM_NODE& select = *source.find_atom(*entry);
+            if (uses.insert(select.find_number(CGA_ENUM_PHYSICAL_CLOCK_SOURCE).value()).second) {
+                check_bounds_at_site(source, *entry);
+            }
+        }
+    }
+}
+
 std::unique_ptr<VRL_CONFIG> read_dqs_block(const BLOCK_SOURCE& source) {
     const DEV_DQS_GROUP_PLAN plan = read_group(source);
     read_sites(source, DEV_DQS_GROUP(source.design.get_device(), plan));
+    check_group_bounds(source, plan);
     return std::make_unique<VRL_CONFIG_JW_IOREGDQS>(source.block, plan.name);
 }
 

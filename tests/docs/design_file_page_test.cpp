@@ -265,29 +265,81 @@ TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
     }
 }
 
-// The page gives each of these ranges, and so the reader refuses a value beyond it, with its place in the file.
+// The page gives each of these ranges, and so the reader refuses a value beyond it, with its place in the file. The
+// page's own words give the greatest value that it allows; the patch and the error say BEYOND for the next one and
+// GREATEST for it.
 struct RANGE_CASE {
+    const char* page;  // a pattern whose group is the number that the page gives
+    int64_t above;     // how far that number lies above the greatest value
     const char* example;
     const char* patch;
     const char* where;
 };
 
 const RANGE_CASE RANGE_CASES[] = {
-    {"jw_dsp", R"([{"op": "add", "path": "/atoms/1/uint", "value": {"load_const_value": 64}}])",
-     "atoms[1].uint.load_const_value: expected a whole number from 0 to 63"},
-    {"jw_dsp", R"([{"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": 1}}])",
-     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to 0; jowellv takes only 0 in mode"},
-    {"kz_dsp", R"([{"op": "replace", "path": "/atoms/1/uint/mode_sub_location", "value": 2}])",
-     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to 1; mode 18X18_SPLIT has 2 blocks"},
+    {"`load_const_value` \\| 0 \\| at most (\\d+) \\|", 0, "jw_dsp",
+     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"load_const_value": BEYOND}}])",
+     "atoms[1].uint.load_const_value: expected a whole number from 0 to GREATEST"},
+    {"JW takes only (\\d+),", 0, "jw_dsp",
+     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": BEYOND}}])",
+     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST; jowellv takes only GREATEST in "
+     "mode"},
+    {"but up to (\\d+) in modes 5 and 7", 0, "jw_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_systolic"},
+         {"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": BEYOND}}])",
+     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST"},
+    // The page counts the blocks of the mode, one more than the greatest sub-location.
+    {"\\| `18X18_SPLIT` \\| 1 \\| \\| (\\d+) \\|", 1, "kz_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/uint/mode_sub_location", "value": BEYOND}])",
+     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST; mode 18X18_SPLIT has BEYOND blocks"},
+    {"on the strobe's IO also `t7_delay`[^|]*, to (\\d+) \\|", 0, "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/18/uint/t7_delay", "value": BEYOND}])",
+     "blocks[0].sites.c0.pad: atom 19: uint t7_delay: expected a whole number from 0 to GREATEST"},
+    {"`phase_setting`, 0 to (\\d+):", 0, "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/7/int/phase_setting", "value": BEYOND}])",
+     "blocks[0].sites.dqs.clock4: atom 8: int phase_setting: expected a whole number from 0 to GREATEST"},
 };
+
+std::string fill_in(std::string text, int64_t greatest) {
+    text = std::regex_replace(text, std::regex("BEYOND"), std::to_string(greatest + 1));
+    return std::regex_replace(text, std::regex("GREATEST"), std::to_string(greatest));
+}
 
 TEST(DesignFilePage, AValueBeyondARangeOfThePageIsRefusedWhereItIsGiven) {
     const SCRATCH_FOLDER folder;
-    for (const auto& [example, patch, where] : RANGE_CASES) {
-        const json design = json::parse(fio_read_file(get_example_path(example))).patch(json::parse(patch));
+    for (const auto& [page, above, example, patch, where] : RANGE_CASES) {
+        const std::smatch given = find_on_page(page);
+        ASSERT_EQ(given.size(), 2U) << page;
+        const int64_t greatest = std::stoll(given[1].str()) - above;
+        const std::string filled = fill_in(patch, greatest);
+        const json design = json::parse(fio_read_file(get_example_path(example))).patch(json::parse(filled));
         const RUN run = translate(design.dump());
-        EXPECT_EQ(run.status, 1) << patch;
-        EXPECT_THAT(run.errors, HasSubstr("Error: design.json: " + std::string(where))) << patch;
+        EXPECT_EQ(run.status, 1) << filled;
+        EXPECT_THAT(run.errors, HasSubstr("Error: design.json: " + fill_in(where, greatest))) << filled;
+    }
+}
+
+// The strobe's delays count on the strobe's IO only, and a use's phase on the group's first clock of that use: beyond
+// them, a value that the page bounds changes nothing and is taken.
+TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
+    const SCRATCH_FOLDER folder;
+    const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
+    const json second_postamble = json::parse(R"([
+        {"op": "add", "path": "/atoms/-", "value": {"id": 900, "type": "clk_phase_select",
+         "enum": {"physical_clock_source": "POSTAMBLE"}, "int": {"phase_setting": 0},
+         "inputs": [{"port": "clk", "from": {"atom": 1, "port": "out"}}]}},
+        {"op": "add", "path": "/blocks/0/atoms/-", "value": 900},
+        {"op": "add", "path": "/blocks/0/sites/dqs.clock5", "value": 900}])");
+    const std::pair<json, const char*> cases[] = {
+        {example, R"([{"op": "add", "path": "/atoms/30/uint/t7_delay", "value": 40}])"},
+        {example.patch(second_postamble), R"([{"op": "replace", "path": "/atoms/126/int/phase_setting", "value": 5}])"},
+    };
+    for (const auto& [design, patch] : cases) {
+        const RUN plain = translate(design.dump());
+        ASSERT_EQ(plain.status, 0) << plain.errors;
+        const RUN run = translate(design.patch(json::parse(patch)).dump());
+        ASSERT_EQ(run.status, 0) << patch << run.errors;
+        EXPECT_EQ(run.result, plain.result) << patch;
     }
 }
 
@@ -314,6 +366,7 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"is_m10k_input_on_port_b", "jw_m10k",
      R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk1"}])"},
     {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
+    {"Unexpected PLL Counter index", "yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 5}])"},
     {"Unrecognized GID", "jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])"},
 };
 
