@@ -1,9 +1,18 @@
 #include "shell/attribute_bounds.h"
 
 #include <algorithm>
+#include <ranges>
+#include <span>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "db/vrl/dsp/vrl_jowell_dsp_param.h"
+#include "db/vrl/dsp/vrl_kz_dsp_param.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_delay_chains.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_dqs.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ip_scan_chain.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_ireg.h"
 #include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/blocks/dsp_catalog.h"
 #include "platform/catalog/catalog.h"
@@ -44,15 +53,15 @@ bool is_on(const CDB_ATOM_NODE& atom, CGA_BOOL_DATA_ENUM flag) {
     return atom.find_number(flag).value() != 0;
 }
 
-// A JW block takes part in a mode of several blocks only through the systolic and chain modes; a KZ mode has as many
-// blocks as the platform counts for it.
+// A JW block takes part in a row of several blocks only through the systolic and chain modes, where the catalogue
+// bounds its place; a KZ mode has as many blocks as its translator counts for it. A mode that the family lacks stops
+// the translation by itself, and its atom can be only the first block.
 std::string check_sub_location(const CDB_ATOM_NODE& mac, int64_t value, DEV_FAMILY_ENUM family) {
     const CDB_MAC_MODE_ENUM mode = CUT_MAC_UNIFIED_UTIL().get_basic_mode(&mac);
     const bool is_kz = dev_is_kz_family(family);
-    if (!is_kz && (mode == CDB_MAC_MODE_18X18_SYSTOLIC || mode == CDB_MAC_MODE_18X18_CHAIN)) {
-        return {};
-    }
-    const int blocks = is_kz ? CUT_MAC_UNIFIED_UTIL::get_usual_size(mode) : 1;
+    const int blocks = (is_kz ? VRL_KZ_DSP_PARAM_TRANSLATOR::find_sub_location_count(mode)
+                              : VRL_JW_DSP_PARAM_TRANSLATOR::find_sub_location_count(mode))
+                           .value_or(1);
     if (value >= 0 && value < blocks) {
         return {};
     }
@@ -66,7 +75,7 @@ std::string check_sub_location(const CDB_ATOM_NODE& mac, int64_t value, DEV_FAMI
 // The setting picks the clock of the address and command, and that of the postamble unless the scan chain sets it at
 // run time. The zero-phase postamble clock has none to pick unless it takes the delayed strobe. Other clocks ignore it.
 std::string check_phase_setting(const CDB_ATOM_NODE& select, int64_t value, DEV_FAMILY_ENUM /*family*/) {
-    constexpr int64_t LATEST_PHASE = 3;
+    constexpr int64_t LATEST_PHASE = VRL_TRANSLATOR_JW_IOREGDQS_LEVEL::LATEST_PHASE_SETTING;
     switch (select.find_number(CGA_ENUM_PHYSICAL_CLOCK_SOURCE).value()) {
         case CDB_ATOM_LEVELING_DELAY_CHAIN_CLOCK_SOURCE_VALUE_ADDR_CMD: return check_range(value, 0, LATEST_PHASE);
         case CDB_ATOM_LEVELING_DELAY_CHAIN_CLOCK_SOURCE_VALUE_POSTAMBLE:
@@ -80,14 +89,20 @@ std::string check_phase_setting(const CDB_ATOM_NODE& select, int64_t value, DEV_
 }
 
 std::string check_network_width(const CDB_ATOM_NODE& /*chain*/, int64_t value, DEV_FAMILY_ENUM /*family*/) {
-    constexpr int64_t WIDTHS[] = {9, 18, 36};
-    return std::ranges::find(WIDTHS, value) == std::end(WIDTHS) ? "expected 9, 18 or 36" : "";
+    using BUS = VRL_TRANSLATOR_JW_DQS_BUS;
+    constexpr std::span MODES = BUS::BUS_MODES_BY_WIDTH;
+    if (std::ranges::find(MODES, value, &BUS::BUS_MODE::network_width) != MODES.end()) {
+        return {};
+    }
+    const auto widths = std::views::transform(MODES.first(MODES.size() - 1), &BUS::BUS_MODE::network_width);
+    return fmt::format("expected {} or {}", fmt::join(widths, ", "), MODES.back().network_width);
 }
 
-constexpr int64_t GREATEST_LOAD_CONST = 63;
-constexpr int64_t LONGEST_DELAY = 31;
-constexpr int64_t LONGEST_T3_DELAY = 7;
-constexpr int64_t LONGEST_BITSLIP = 11;
+constexpr int64_t GREATEST_LOAD_CONST = VRL_DSP_PARAM_TRANSLATOR::GREATEST_LOAD_CONST_VALUE;
+constexpr int64_t LONGEST_DELAY = VRL_TRANSLATOR_JW_IP_SCAN_CHAIN::LONGEST_DELAY;
+constexpr int64_t LONGEST_T3_DELAY = VRL_TRANSLATOR_JW_T3_DELAY_CHAIN::LONGEST_DELAY;
+constexpr int64_t LEAST_BITSLIP = VRL_TRANSLATOR_JW_IREG_FIFO_USERDES::LEAST_BSLIPCFG;
+constexpr int64_t LONGEST_BITSLIP = VRL_TRANSLATOR_JW_IREG_FIFO_USERDES::GREATEST_BSLIPCFG;
 
 // clang-format off
 constexpr BOUND BOUNDS[] = {
@@ -103,7 +118,7 @@ constexpr BOUND BOUNDS[] = {
     {CDB_ATOM_IO_PAD,           CGA_UINT_T9_OCT_DELAY,                  within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T11_GATING_DELAY,              within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
     {CDB_ATOM_IO_PAD,           CGA_UINT_T11_UNGATING_DELAY,            within<0, LONGEST_DELAY>, READ_ON::GROUP_SITE},
-    {CDB_ATOM_IR_FIFO_USERDES,  CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG, within<1, LONGEST_BITSLIP>},
+    {CDB_ATOM_IR_FIFO_USERDES,  CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG, within<LEAST_BITSLIP, LONGEST_BITSLIP>},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 // The bounds that the design file sets on values that the catalogue can hold but that no translation takes. The
 // translators stop on such a value with an internal error; the design reader refuses it first, where the user can
-// mend it.
+// mend it. Each bound is the constant or the table that its translator checks the value against.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/config/vrl_config_jw_ioregdqs.h"
 #include "platform/device/dev_dqs_group.h"
 #include "shell/attribute_bounds.h"
@@ -76,9 +77,8 @@ void check_group_bounds(const BLOCK_SOURCE& source, const DEV_DQS_GROUP_PLAN& pl
     if (const JSON_VALUE* pad = sites.find(DEV_DQS_GROUP::get_io_name(plan.dqs_io) + ".pad")) {
         check_bounds_at_site(source, *pad);
     }
-    constexpr int CLOCKS = 7;
     std::set<int64_t> uses;
-    for (int clock = 0; clock < CLOCKS; ++clock) {
+    for (int clock = 0; clock < DQS_CLK_PHASE_SELECT_COUNT; ++clock) {
         if (const JSON_VALUE* entry = sites.find(fmt::format("dqs.clock{}", clock))) {
             const CDB_ATOM_NODE& select = *source.find_atom(*entry);
             if (uses.insert(select.find_number(CGA_ENUM_PHYSICAL_CLOCK_SOURCE).value()).second) {

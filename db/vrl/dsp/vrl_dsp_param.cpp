@@ -13,7 +13,6 @@ using TABLES = VRL_DSP_FAMILY_TABLES;
 constexpr int COEF_BITS = 18;
 constexpr int HIGH_COEF_MASK = 0x1FF;  // bits 18 to 26 of a wide coefficient
 constexpr int COEF_BANK_BITS = COEF_BITS * std::size(CGA_MAC_COEFS);
-constexpr unsigned LOAD_CONST_BITS = 6;
 constexpr int NO_CLK_INDEX = -1;
 
 struct CLK_MUX {
@@ -258,7 +257,7 @@ void TRANSLATOR::translate_clkena_mux_parameters(const BLOCK& block) {
 
 void TRANSLATOR::translate_accumulator_parameters(const BLOCK& block) {
     const unsigned load_const_value = read_uint(block.logical, CGA_MAC_LOAD_CONST_VALUE);
-    VRL_ASSERT(load_const_value <= 63);
+    VRL_CHECK(load_const_value <= GREATEST_LOAD_CONST_VALUE, "load_const_value <= 63");
     const auto bits = NUV_BOOL_VECTOR::from_number(LOAD_CONST_BITS, load_const_value);
     set_complement(block, DS_DSP_LOAD_CONST0, bits);
     set_complement(block, DS_DSP_LOAD_CONST1, bits);

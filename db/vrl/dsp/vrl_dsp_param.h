@@ -2,6 +2,7 @@
 // the same steps, over tables of their own.
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "db/vrl/dsp/vrl_atom_dsp_register_info.h"
@@ -54,6 +55,12 @@ public:
     // 1 or 0.
     static int is_18X18_style(CDB_MAC_MODE_ENUM mode);
     static int is_27X27_style(CDB_MAC_MODE_ENUM mode);
+
+    // The load constant fills six bits of the block.
+    static constexpr unsigned LOAD_CONST_BITS = 6;
+    static constexpr unsigned GREATEST_LOAD_CONST_VALUE = (1U << LOAD_CONST_BITS) - 1;
+    // What a family's `find_sub_location_count` gives for a mode whose atom may be any block of a row.
+    static constexpr int ANY_SUB_LOCATION = std::numeric_limits<int>::max();
 
 protected:
     // The block in hand.

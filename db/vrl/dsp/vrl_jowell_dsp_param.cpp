@@ -74,6 +74,14 @@ constexpr TABLES JW_TABLES{
 
 VRL_JW_DSP_PARAM_TRANSLATOR::VRL_JW_DSP_PARAM_TRANSLATOR() : VRL_DSP_PARAM_TRANSLATOR(JW_TABLES) {}
 
+std::optional<int> VRL_JW_DSP_PARAM_TRANSLATOR::find_sub_location_count(CDB_MAC_MODE_ENUM mode) {
+    const MODE_VALUE* row = std::ranges::find(MODE_VALUES, mode, &MODE_VALUE::mode);
+    if (row == std::end(MODE_VALUES)) {
+        return std::nullopt;
+    }
+    return row->has_sub_locations ? ANY_SUB_LOCATION : 1;
+}
+
 int VRL_JW_DSP_PARAM_TRANSLATOR::get_mode_value(const VRL_DSP_MODE& mode) const {
     const MODE_VALUE* row = std::ranges::find(MODE_VALUES, mode.basic_mode, &MODE_VALUE::mode);
     VRL_CHECK(row != std::end(MODE_VALUES), INVALID_MODE);

@@ -1,11 +1,17 @@
 // The attributes of the JW DSP block.
 #pragma once
 
+#include <optional>
+
 #include "db/vrl/dsp/vrl_dsp_param.h"
 
 class VRL_JW_DSP_PARAM_TRANSLATOR : public VRL_DSP_PARAM_TRANSLATOR {
 public:
     VRL_JW_DSP_PARAM_TRANSLATOR();
+
+    // How many sub-locations the mode takes, from 0; none where the family lacks the mode. A systolic or chained
+    // row takes ANY_SUB_LOCATION.
+    static std::optional<int> find_sub_location_count(CDB_MAC_MODE_ENUM mode);
 
     // Records in the table each enumerated attribute that it sets, but for the signs and the register bypasses.
     std::unique_ptr<CDB_ATOM_NODE> convert_logical_atom_to_physical_atom(const CDB_ATOM_NODE* logical,

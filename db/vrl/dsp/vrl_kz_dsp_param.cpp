@@ -84,6 +84,11 @@ constexpr TABLES KZ_TABLES{
 
 VRL_KZ_DSP_PARAM_TRANSLATOR::VRL_KZ_DSP_PARAM_TRANSLATOR() : VRL_DSP_PARAM_TRANSLATOR(KZ_TABLES) {}
 
+std::optional<int> VRL_KZ_DSP_PARAM_TRANSLATOR::find_sub_location_count(CDB_MAC_MODE_ENUM mode) {
+    const MODE_VALUE* row = std::ranges::find(MODE_VALUES, mode, &MODE_VALUE::mode);
+    return row == std::end(MODE_VALUES) ? std::nullopt : std::optional(row->sub_locations);
+}
+
 std::unique_ptr<CDB_ATOM_NODE> VRL_KZ_DSP_PARAM_TRANSLATOR::convert_logical_atom_to_physical_atom(
     const CDB_ATOM_NODE* logical) {
     std::unique_ptr<CDB_ATOM_NODE> physical = translate(logical, nullptr);

@@ -7,8 +7,6 @@ using namespace ioregdqs;
 
 namespace {
 
-constexpr unsigned LONGEST_T3_DELAY = 7;
-
 const VRL_TRANSLATOR_JW_IOEREG& get_ioereg(const VRL_DQS_LEVEL& level) {
     return *level.get_ancestor<VRL_TRANSLATOR_JW_X1_IOEREG>().get_ioereg_translator();
 }
@@ -43,9 +41,9 @@ void VRL_TRANSLATOR_JW_DELAY_CHAIN::configure_a_pwr_svg_en(const ATOMS& delay_ch
 
 void VRL_TRANSLATOR_JW_T3_DELAY_CHAIN::configure() {
     const CDB_ATOM_NODE* pad = get_ioereg(*this).get_atom(PAD);
-    set_delay_from_pad(pad, CGA_UINT_T3_0_DELAY, LONGEST_T3_DELAY, "T3_delay_chain_0_value", "a_t3_dly_chn_msel0",
+    set_delay_from_pad(pad, CGA_UINT_T3_0_DELAY, LONGEST_DELAY, "T3_delay_chain_0_value", "a_t3_dly_chn_msel0",
                        "MXDIN_0_");
-    set_delay_from_pad(pad, CGA_UINT_T3_1_DELAY, LONGEST_T3_DELAY, "T3_delay_chain_1_value", "a_t3_dly_chn_msel1",
+    set_delay_from_pad(pad, CGA_UINT_T3_1_DELAY, LONGEST_DELAY, "T3_delay_chain_1_value", "a_t3_dly_chn_msel1",
                        "MXDIN_1_");
     set_default("a_pwr_svg_en", "PWR_SVG_ENA");
 }

@@ -16,6 +16,9 @@ private:
 
 class VRL_TRANSLATOR_JW_T3_DELAY_CHAIN : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::T3_DELAY_CHAIN> {
 public:
+    // Of either input select.
+    static constexpr unsigned LONGEST_DELAY = 7;
+
     void configure();
 };
 

@@ -34,9 +34,6 @@ constexpr LVDS_PAIR LVDS_PAIRS[] = {
 constexpr int COUNTERS_OF_VALUE_0[] = {2, 3, 14, 15};
 constexpr int COUNTERS_OF_VALUE_1[] = {0, 1, 16, 17};
 
-constexpr std::pair<int, std::string_view> BUS_MODES_BY_WIDTH[] = {
-    {9, "X8MODEA1"}, {18, "X16MODEA1"}, {36, "X32MODEA1"}};
-
 }  // namespace
 
 void VRL_TRANSLATOR_JW_DQS::configure() {
@@ -65,9 +62,9 @@ void VRL_TRANSLATOR_JW_DQS_BUS::configure() {
     const auto& logic_top = *get_ancestor<VRL_TRANSLATOR_JW_DQS>().get_dqs_logic_top_translator();
     if (const CDB_ATOM_NODE* chain = logic_top.get_dqs_delay_chain_atom()) {
         const int width = get_int_parameter_value(chain, CGA_INT_DQS_NETWORK_WIDTH);
-        const auto* const mode = std::ranges::find(BUS_MODES_BY_WIDTH, width, &std::pair<int, std::string_view>::first);
+        const auto* const mode = std::ranges::find(BUS_MODES_BY_WIDTH, width, &BUS_MODE::network_width);
         VRL_CHECK(mode != std::end(BUS_MODES_BY_WIDTH), "Invalid setting on DQS_NETWORK_WIDTH on dqs_delay_chain atom");
-        set_param("a_rdqsbus_mode", mode->second);
+        set_param("a_rdqsbus_mode", mode->value);
     }
     set_default("a_rdqsbus_mode", "GND_SUPPLY");
 }

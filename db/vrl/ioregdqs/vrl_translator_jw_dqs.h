@@ -5,6 +5,14 @@
 
 class VRL_TRANSLATOR_JW_DQS_BUS : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::DQS_BUS> {
 public:
+    struct BUS_MODE {
+        int network_width;  // of the DQS delay chain
+        std::string_view value;
+    };
+
+    // Every width that the strobe bus has.
+    static constexpr BUS_MODE BUS_MODES_BY_WIDTH[] = {{9, "X8MODEA1"}, {18, "X16MODEA1"}, {36, "X32MODEA1"}};
+
     void configure();
 };
 

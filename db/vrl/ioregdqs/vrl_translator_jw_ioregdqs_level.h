@@ -36,6 +36,9 @@ public:
     };
     // clang-format on
 
+    // A clock phase select picks one of the group's phases, from 0 to this.
+    static constexpr int LATEST_PHASE_SETTING = 3;
+
     // Stops unless the current device is of a JW family.
     explicit VRL_TRANSLATOR_JW_IOREGDQS_LEVEL(TRANSLATOR_TYPE type = TRANSLATOR_INVALID);
 
@@ -162,7 +165,7 @@ protected:
     bool uses_async_clear(const CDB_ATOM_NODE* ddio_atom, std::string_view owner) const;
     CDB_A_RB_FIFO_MODE get_fifo_mode(const CDB_ATOM_NODE* read_fifo) const;
     CDB_A_RB_FIFO_MODE get_checked_fifo_mode(const CDB_ATOM_NODE* read_fifo) const;
-    // 0 to 3.
+    // From 0 to LATEST_PHASE_SETTING.
     int get_phase_setting(const CDB_ATOM_NODE* clk_phase_select) const;
 
     ioregdqs::SCHEMATIC_PORT own(std::string_view name, std::string_view suffix = {}) const {

@@ -87,7 +87,7 @@ CDB_A_RB_FIFO_MODE VRL_DQS_LEVEL::get_checked_fifo_mode(const CDB_ATOM_NODE* rea
 
 int VRL_DQS_LEVEL::get_phase_setting(const CDB_ATOM_NODE* clk_phase_select) const {
     const int phase_setting = get_int_parameter_value(clk_phase_select, CGA_INT_PHASE_SETTING);
-    VRL_ASSERT(phase_setting >= 0 && phase_setting <= 3);
+    VRL_CHECK(phase_setting >= 0 && phase_setting <= LATEST_PHASE_SETTING, "phase_setting >= 0 && phase_setting <= 3");
     return phase_setting;
 }
 

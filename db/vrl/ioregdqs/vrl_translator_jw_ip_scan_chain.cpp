@@ -9,8 +9,6 @@ namespace {
 
 using SELF = VRL_TRANSLATOR_JW_IP_SCAN_CHAIN;
 
-constexpr unsigned LONGEST_DELAY = 31;
-
 struct DELAY_ROW {
     std::string_view param;
     std::string_view stem;

@@ -9,6 +9,9 @@ class VRL_TRANSLATOR_JW_IOEREG;
 
 class VRL_TRANSLATOR_JW_IP_SCAN_CHAIN : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::IP_SCAN_CHAIN> {
 public:
+    // The taps of every delay that the scan chain sets, an IO's and the strobe's.
+    static constexpr unsigned LONGEST_DELAY = 31;
+
     // The index of the first IO of an x4 group.
     static int get_io_index_base(std::string_view x4_bcm_hier_name);
 

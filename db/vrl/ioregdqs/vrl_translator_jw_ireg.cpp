@@ -41,8 +41,10 @@ const char* choose(const DATA_SELECT& select, CDB_A_RB_FIFO_MODE mode, unsigned 
 
 void VRL_TRANSLATOR_JW_IREG_FIFO_USERDES::configure_a_rb_bslipcfg() {
     const CDB_ATOM_NODE* fifo = get_atom(READ_FIFO);
-    const unsigned bslipcfg_value = fifo ? get_uint_parameter_value(fifo, CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG) : 1;
-    VRL_ASSERT(bslipcfg_value > 0 && bslipcfg_value < 12);
+    const unsigned bslipcfg_value =
+        fifo ? get_uint_parameter_value(fifo, CGA_UINT_IR_FIFO_USERDES_A_RB_BSLIPCFG) : LEAST_BSLIPCFG;
+    VRL_CHECK(bslipcfg_value >= LEAST_BSLIPCFG && bslipcfg_value <= GREATEST_BSLIPCFG,
+              "bslipcfg_value > 0 && bslipcfg_value < 12");
     set_enum_param_to_value("a_rb_bslipcfg", "BSLIP_RO_" + std::to_string(bslipcfg_value), fifo == nullptr);
 }
 

@@ -6,6 +6,10 @@
 
 class VRL_TRANSLATOR_JW_IREG_FIFO_USERDES : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::IREG_FIFO_USERDES> {
 public:
+    // The bit slip's rollover. An IO without a read FIFO takes the least.
+    static constexpr unsigned LEAST_BSLIPCFG = 1;
+    static constexpr unsigned GREATEST_BSLIPCFG = 11;
+
     void configure_a_rb_bslipcfg();
 };
 
