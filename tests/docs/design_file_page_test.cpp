@@ -136,19 +136,22 @@ json make_register_design(std::string_view family, const json& items, const json
     return design;
 }
 
-// A typed atom's enumerations come out by number; this names them, as the catalogue does.
-std::map<std::string, std::string> get_enum_names(const json& atom) {
+// A typed atom's attributes of the kind come out by number, and so do the values of its enumerations; this names them,
+// as the catalogue does.
+std::map<std::string, std::string> get_named_values(const json& atom, CGA_KIND kind) {
     std::map<std::string, std::string> names;
+    const json& values = atom[cga_get_kind_name(kind)];
     if (atom["type"].is_string()) {
-        for (const auto& [name, value] : atom["enum"].items()) {
+        for (const auto& [name, value] : values.items()) {
             names[gen_tolower(name)] = value;
         }
         return names;
     }
     const CDB_ATOM_TYPE_INFO* type = CATALOG::get().find_atom_type(CDB_ATOM_TYPE{atom["type"].get<int>()});
-    for (const auto& [id, value] : atom["enum"].items()) {
-        const CGA_ATTRIBUTE* attribute = type->find_attribute({CGA_KIND_ENUM, std::stoi(id)});
-        names[gen_tolower(type->get_short_name(*attribute))] = attribute->get_value_name(value.get<int>());
+    for (const auto& [id, value] : values.items()) {
+        const CGA_ATTRIBUTE* attribute = type->find_attribute({kind, std::stoi(id)});
+        names[gen_tolower(type->get_short_name(*attribute))] =
+            kind == CGA_KIND_ENUM ? std::string(attribute->get_value_name(value.get<int>())) : value.get<std::string>();
     }
     return names;
 }
@@ -178,7 +181,7 @@ std::pair<json, json> read_register_row(std::string_view row) {
 std::map<std::string, std::string> translate_register(const char* family, const json& items, const json& lcb) {
     const RUN run = translate(make_register_design(family, items, lcb).dump());
     EXPECT_EQ(run.status, 0) << run.errors;
-    return run.status == 0 ? get_enum_names(run.result["blocks"][0]["physical_atoms"][0])
+    return run.status == 0 ? get_named_values(run.result["blocks"][0]["physical_atoms"][0], CGA_KIND_ENUM)
                            : std::map<std::string, std::string>{};
 }
 
@@ -190,13 +193,12 @@ TEST_P(RegisterRow, GivesALutThatFeedsAPlainRegister) {
     const std::map<std::string, std::string> enums = translate_register(GetParam().family, items, lcb);
     const std::smatch modes = find_on_page(
         "The register's mode is then `(\\w+)` on JW and `(\\w+)` on KZ, and "
-        "`leout0` of the top half gives `(\\w+)`");
-    ASSERT_EQ(modes.size(), 4U);
+        "`leout0` of the top half gives\\s+`(\\w+)` on JW and `(\\w+)` on KZ");
+    ASSERT_EQ(modes.size(), 5U);
     const bool is_jw = std::string_view(GetParam().row) == "JW";
     ASSERT_TRUE(enums.contains(GetParam().register_mode));
     EXPECT_EQ(enums.at(GetParam().register_mode), modes[is_jw ? 1 : 2].str());
-    // A JW output names the register that it takes, as in REGOUT_DFF0.
-    EXPECT_THAT(enums.at("xale0__xleout0__leout0"), testing::StartsWith(modes[3].str()));
+    EXPECT_EQ(enums.at("xale0__xleout0__leout0"), modes[is_jw ? 3 : 4].str());
 }
 
 TEST(RegisterRow, WithoutTheItemsOfAPlainRegisterMakesAPackedOneOnJw) {
@@ -265,57 +267,220 @@ TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
     }
 }
 
-// The page gives each of these ranges, and so the reader refuses a value beyond it, with its place in the file. The
-// page's own words give the greatest value that it allows; the patch and the error say BEYOND for the next one and
-// GREATEST for it.
+// The page gives each of these ranges, and the reader keeps to it: the greatest value that the page allows translates,
+// and the next is refused with its place in the file. Where the page gives the least value too, the same holds at that
+// end. In the patch and the error, NAME is each of the names in turn, VALUE the value tried, LEAST and GREATEST the
+// ends, and BEYOND the value after the greatest.
 struct RANGE_CASE {
-    const char* page;  // a pattern whose group is the number that the page gives
+    const char* page;  // a pattern whose last group is the number that the page gives, and a group before it the least
     int64_t above;     // how far that number lies above the greatest value
     const char* example;
+    std::vector<const char*> names;
     const char* patch;
     const char* where;
 };
 
 const RANGE_CASE RANGE_CASES[] = {
-    {"`load_const_value` \\| 0 \\| at most (\\d+) \\|", 0, "jw_dsp",
-     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"load_const_value": BEYOND}}])",
-     "atoms[1].uint.load_const_value: expected a whole number from 0 to GREATEST"},
-    {"JW takes only (\\d+),", 0, "jw_dsp",
-     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": BEYOND}}])",
+    {"`load_const_value` \\| 0 \\| at most (\\d+)\\.",
+     0,
+     "jw_dsp",
+     {"load_const_value"},
+     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"NAME": VALUE}}])",
+     "atoms[1].uint.NAME: expected a whole number from 0 to GREATEST"},
+    {"JW takes only (\\d+),",
+     0,
+     "jw_dsp",
+     {"18x18_sum", "18x18_pair"},
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "NAME"},
+         {"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": VALUE}}])",
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST; jowellv takes only GREATEST in "
      "mode"},
-    {"but up to (\\d+) in modes 5 and 7", 0, "jw_dsp",
-     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_systolic"},
-         {"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": BEYOND}}])",
+    {"but up to (\\d+) in modes 5 and 7",
+     0,
+     "jw_dsp",
+     {"18x18_systolic", "18x18_chain"},
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "NAME"},
+         {"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": VALUE}}])",
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST"},
-    // The page counts the blocks of the mode, one more than the greatest sub-location.
-    {"\\| `18X18_SPLIT` \\| 1 \\| \\| (\\d+) \\|", 1, "kz_dsp",
-     R"([{"op": "replace", "path": "/atoms/1/uint/mode_sub_location", "value": BEYOND}])",
-     "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST; mode 18X18_SPLIT has BEYOND blocks"},
-    {"on the strobe's IO also `t7_delay`[^|]*, to (\\d+) \\|", 0, "jw_dqs",
-     R"([{"op": "replace", "path": "/atoms/18/uint/t7_delay", "value": BEYOND}])",
-     "blocks[0].sites.c0.pad: atom 19: uint t7_delay: expected a whole number from 0 to GREATEST"},
-    {"`phase_setting`, 0 to (\\d+):", 0, "jw_dqs",
-     R"([{"op": "replace", "path": "/atoms/7/int/phase_setting", "value": BEYOND}])",
-     "blocks[0].sites.dqs.clock4: atom 8: int phase_setting: expected a whole number from 0 to GREATEST"},
+    {"`t1_delay` \\(input\\) and `t9_delay` \\(output and enable\\), to (\\d+);",
+     0,
+     "jw_dqs",
+     {"t1_delay", "t9_delay"},
+     R"([{"op": "add", "path": "/atoms/30/uint/NAME", "value": VALUE}])",
+     "atoms[30].uint.NAME: expected a whole number from 0 to GREATEST"},
+    {"`t3_0_delay` and `t3_1_delay`, to (\\d+);",
+     0,
+     "jw_dqs",
+     {"t3_0_delay", "t3_1_delay"},
+     R"([{"op": "add", "path": "/atoms/30/uint/NAME", "value": VALUE}])",
+     "atoms[30].uint.NAME: expected a whole number from 0 to GREATEST"},
+    {"on the strobe's IO also `t7_delay`[^|]*, to (\\d+) \\|",
+     0,
+     "jw_dqs",
+     {"t7_delay", "t9_oct_delay", "t11_gating_delay", "t11_ungating_delay"},
+     R"([{"op": "add", "path": "/atoms/18/uint/NAME", "value": VALUE}])",
+     "blocks[0].sites.c0.pad: atom 19: uint NAME: expected a whole number from 0 to GREATEST"},
+    {"`phase_setting`, (\\d+) to (\\d+):",
+     0,
+     "jw_dqs",
+     {"phase_setting"},
+     R"([{"op": "replace", "path": "/atoms/7/int/NAME", "value": VALUE}])",
+     "blocks[0].sites.dqs.clock4: atom 8: int NAME: expected a whole number from LEAST to GREATEST"},
+    {"`a_rb_bslipcfg`: (\\d+) \\(default\\) to (\\d+);",
+     0,
+     "jw_dqs",
+     {"a_rb_bslipcfg"},
+     R"([{"op": "add", "path": "/atoms/41/uint", "value": {"NAME": VALUE}}])",
+     "atoms[41].uint.NAME: expected a whole number from LEAST to GREATEST"},
 };
 
-std::string fill_in(std::string text, int64_t greatest) {
-    text = std::regex_replace(text, std::regex("BEYOND"), std::to_string(greatest + 1));
-    return std::regex_replace(text, std::regex("GREATEST"), std::to_string(greatest));
+std::string fill_in(std::string text, const std::map<std::string, std::string>& values) {
+    for (const auto& [placeholder, value] : values) {
+        text = std::regex_replace(text, std::regex(placeholder), value);
+    }
+    return text;
 }
 
-TEST(DesignFilePage, AValueBeyondARangeOfThePageIsRefusedWhereItIsGiven) {
+json patch_example(const char* example, const std::string& patch) {
+    return json::parse(fio_read_file(get_example_path(example))).patch(json::parse(patch));
+}
+
+TEST(DesignFilePage, EachEndOfARangeOfThePageTranslatesAndTheValueBeyondIsRefusedWhereItIsGiven) {
     const SCRATCH_FOLDER folder;
-    for (const auto& [page, above, example, patch, where] : RANGE_CASES) {
+    for (const auto& [page, above, example, names, patch, where] : RANGE_CASES) {
         const std::smatch given = find_on_page(page);
-        ASSERT_EQ(given.size(), 2U) << page;
-        const int64_t greatest = std::stoll(given[1].str()) - above;
-        const std::string filled = fill_in(patch, greatest);
-        const json design = json::parse(fio_read_file(get_example_path(example))).patch(json::parse(filled));
+        ASSERT_GE(given.size(), 2U) << page;
+        const int64_t greatest = std::stoll(given[given.size() - 1].str()) - above;
+        const int64_t least = given.size() > 2 ? std::stoll(given[1].str()) : 0;
+        // Each end, and the value just outside it.
+        std::vector<std::pair<int64_t, int64_t>> ends{{greatest, greatest + 1}};
+        if (given.size() > 2) {
+            ends.emplace_back(least, least - 1);
+        }
+        for (const char* name : names) {
+            for (const auto& [end, outside] : ends) {
+                const auto fill = [&](const char* text, int64_t value) {
+                    return fill_in(text, {{"NAME", name},
+                                          {"VALUE", std::to_string(value)},
+                                          {"LEAST", std::to_string(least)},
+                                          {"GREATEST", std::to_string(greatest)},
+                                          {"BEYOND", std::to_string(greatest + 1)}});
+                };
+                const RUN taken = translate(patch_example(example, fill(patch, end)).dump());
+                EXPECT_EQ(taken.status, 0) << fill(patch, end) << taken.errors;
+                const RUN refused = translate(patch_example(example, fill(patch, outside)).dump());
+                EXPECT_EQ(refused.status, 1) << fill(patch, outside);
+                EXPECT_THAT(refused.errors, HasSubstr("Error: design.json: " + fill(where, outside)))
+                    << fill(patch, outside);
+            }
+        }
+    }
+}
+
+// Each KZ mode takes as many blocks as the page's table of modes gives it: the last of them translates, and the one
+// after it is refused.
+TEST(DesignFilePage, EachKzModeTakesTheBlocksOfTheTableOfModes) {
+    const SCRATCH_FOLDER folder;
+    const std::regex mode_name("`(\\w+)`");
+    int tried = 0;
+    for (const std::string& line : get_table_rows("| `mode` | | JW | KZ blocks |")) {
+        const std::vector<std::string> cells = split_cells(line);
+        ASSERT_GE(cells.size(), 4U) << line;
+        if (cells[3].empty()) {
+            continue;
+        }
+        const int blocks = std::stoi(cells[3]);
+        for (auto match = std::sregex_iterator(cells[0].begin(), cells[0].end(), mode_name);
+             match != std::sregex_iterator(); ++match, ++tried) {
+            const std::string mode = (*match)[1].str();
+            const auto patch = [&](int sub_location) {
+                return patch_example("kz_dsp",
+                                     fmt::format(R"([{{"op": "replace", "path": "/atoms/1/enum/mode", "value": "{}"}},
+                    {{"op": "replace", "path": "/atoms/1/uint/mode_sub_location", "value": {}}}])",
+                                                 mode, sub_location));
+            };
+            const RUN taken = translate(patch(blocks - 1).dump());
+            EXPECT_EQ(taken.status, 0) << mode << taken.errors;
+            const RUN refused = translate(patch(blocks).dump());
+            EXPECT_EQ(refused.status, 1) << mode;
+            EXPECT_THAT(refused.errors,
+                        HasSubstr(fmt::format("Error: design.json: atoms[1].uint.mode_sub_location: expected a whole "
+                                              "number from 0 to {}; mode {} has {} block{}",
+                                              blocks - 1, mode, blocks, blocks == 1 ? "" : "s")));
+        }
+    }
+    EXPECT_EQ(tried, 14);  // the modes of the KZ translator
+}
+
+// The bits of a number's lowest `width`, each inverted, highest first.
+std::string invert_bits(int64_t number, size_t width) {
+    std::string bits;
+    for (size_t bit = width; bit-- > 0;) {
+        bits += (number >> bit & 1) != 0 ? '0' : '1';
+    }
+    return bits;
+}
+
+// "The block holds it inverted in `load_const0` and `load_const1`: 42 appears as `010101`", and the coefficients "18
+// bits each from coefficient 0 up: A in `coef_bank_x`, and B or the upper bits of A in `coef_bank_y`".
+TEST(DesignFilePage, DspHoldsItsLoadConstantAndItsCoefficientsInverted) {
+    const SCRATCH_FOLDER folder;
+    const std::smatch constant = find_on_page("inverted in `(\\w+)` and `(\\w+)`: (\\d+) appears as `([01]+)`");
+    ASSERT_EQ(constant.size(), 5U);
+    const int value = std::stoi(constant[3].str());
+    EXPECT_EQ(constant[4].str(), invert_bits(value, constant[4].length()));
+    const std::smatch banks = find_on_page(
+        "inverted, (\\d+) bits each from coefficient 0 up: A in `(\\w+)`, and B or the upper bits of A in `(\\w+)`");
+    ASSERT_EQ(banks.size(), 4U);
+    const size_t coef_bits = std::stoul(banks[1].str());
+    const std::string zero = invert_bits(0, coef_bits);
+
+    // Both examples are in 18x18 modes, where B has a bank of its own.
+    for (const char* example : {"jw_dsp", "kz_dsp"}) {
+        json design = json::parse(fio_read_file(get_example_path(example)));
+        json& mac = design["atoms"][1];
+        mac["uint"]["load_const_value"] = value;
+        mac["int"] = {{"coef_a0", value}, {"coef_b1", value}};
         const RUN run = translate(design.dump());
-        EXPECT_EQ(run.status, 1) << filled;
-        EXPECT_THAT(run.errors, HasSubstr("Error: design.json: " + fill_in(where, greatest))) << filled;
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::map<std::string, std::string> bits =
+            get_named_values(run.result["blocks"][0]["physical_atoms"][0], CGA_KIND_BITVEC);
+        EXPECT_EQ(bits.at(constant[1].str()), constant[4].str()) << example;
+        EXPECT_EQ(bits.at(constant[2].str()), constant[4].str()) << example;
+        // From the end of the text, which is coefficient 0.
+        const auto coef = [&](const std::string& bank, size_t index) {
+            const std::string& held = bits.at(bank);
+            return held.substr(held.size() - (index + 1) * coef_bits, coef_bits);
+        };
+        EXPECT_EQ(coef(banks[2].str(), 0), invert_bits(value, coef_bits)) << example;
+        EXPECT_EQ(coef(banks[2].str(), 1), zero) << example;
+        EXPECT_EQ(coef(banks[3].str(), 0), zero) << example;
+        EXPECT_EQ(coef(banks[3].str(), 1), invert_bits(value, coef_bits)) << example;
+    }
+}
+
+// "`dqs_network_width`: 9 (default), 18 or 36": each of them translates, and the numbers beside each are refused.
+TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideItAreRefused) {
+    const SCRATCH_FOLDER folder;
+    const std::smatch given = find_on_page("`dqs_network_width`: (\\d+) \\(default\\), (\\d+) or (\\d+)");
+    ASSERT_EQ(given.size(), 4U);
+    const std::string complaint =
+        fmt::format("Error: design.json: atoms[28].int.dqs_network_width: expected {}, {} or {}", given[1].str(),
+                    given[2].str(), given[3].str());
+    const auto patch = [](int width) {
+        return patch_example(
+            "jw_dqs",
+            fmt::format(R"([{{"op": "add", "path": "/atoms/28/int", "value": {{"dqs_network_width": {}}}}}])", width));
+    };
+    for (size_t index = 1; index < given.size(); ++index) {
+        const int width = std::stoi(given[index].str());
+        const RUN taken = translate(patch(width).dump());
+        EXPECT_EQ(taken.status, 0) << width << taken.errors;
+        for (const int beside : {width - 1, width + 1}) {
+            const RUN refused = translate(patch(beside).dump());
+            EXPECT_EQ(refused.status, 1) << beside;
+            EXPECT_THAT(refused.errors, HasSubstr(complaint)) << beside;
+        }
     }
 }
 
