@@ -269,11 +269,11 @@ TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
 
 // The page gives each of these ranges, and the reader keeps to it: the greatest value that the page allows translates,
 // and the next is refused with its place in the file. Where the page gives the least value too, the same holds at that
-// end. In the patch and the error, NAME is each of the names in turn, VALUE the value tried, LEAST and GREATEST the
-// ends, and BEYOND the value after the greatest.
+// end. In the patch and the error, NAME is each of the names in turn, VALUE the value tried, and LEAST and GREATEST the
+// ends.
 struct RANGE_CASE {
-    const char* page;  // a pattern whose last group is the number that the page gives, and a group before it the least
-    int64_t above;     // how far that number lies above the greatest value
+    // A pattern whose last group is the greatest value that the page gives, and a group before it, if any, the least.
+    const char* page;
     const char* example;
     std::vector<const char*> names;
     const char* patch;
@@ -282,13 +282,11 @@ struct RANGE_CASE {
 
 const RANGE_CASE RANGE_CASES[] = {
     {"`load_const_value` \\| 0 \\| at most (\\d+)\\.",
-     0,
      "jw_dsp",
      {"load_const_value"},
      R"([{"op": "add", "path": "/atoms/1/uint", "value": {"NAME": VALUE}}])",
      "atoms[1].uint.NAME: expected a whole number from 0 to GREATEST"},
     {"JW takes only (\\d+),",
-     0,
      "jw_dsp",
      {"18x18_sum", "18x18_pair"},
      R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "NAME"},
@@ -296,38 +294,32 @@ const RANGE_CASE RANGE_CASES[] = {
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST; jowellv takes only GREATEST in "
      "mode"},
     {"but up to (\\d+) in modes 5 and 7",
-     0,
      "jw_dsp",
      {"18x18_systolic", "18x18_chain"},
      R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "NAME"},
          {"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": VALUE}}])",
      "atoms[1].uint.mode_sub_location: expected a whole number from 0 to GREATEST"},
     {"`t1_delay` \\(input\\) and `t9_delay` \\(output and enable\\), to (\\d+);",
-     0,
      "jw_dqs",
      {"t1_delay", "t9_delay"},
      R"([{"op": "add", "path": "/atoms/30/uint/NAME", "value": VALUE}])",
      "atoms[30].uint.NAME: expected a whole number from 0 to GREATEST"},
     {"`t3_0_delay` and `t3_1_delay`, to (\\d+);",
-     0,
      "jw_dqs",
      {"t3_0_delay", "t3_1_delay"},
      R"([{"op": "add", "path": "/atoms/30/uint/NAME", "value": VALUE}])",
      "atoms[30].uint.NAME: expected a whole number from 0 to GREATEST"},
     {"on the strobe's IO also `t7_delay`[^|]*, to (\\d+) \\|",
-     0,
      "jw_dqs",
      {"t7_delay", "t9_oct_delay", "t11_gating_delay", "t11_ungating_delay"},
      R"([{"op": "add", "path": "/atoms/18/uint/NAME", "value": VALUE}])",
      "blocks[0].sites.c0.pad: atom 19: uint NAME: expected a whole number from 0 to GREATEST"},
     {"`phase_setting`, (\\d+) to (\\d+):",
-     0,
      "jw_dqs",
      {"phase_setting"},
      R"([{"op": "replace", "path": "/atoms/7/int/NAME", "value": VALUE}])",
      "blocks[0].sites.dqs.clock4: atom 8: int NAME: expected a whole number from LEAST to GREATEST"},
     {"`a_rb_bslipcfg`: (\\d+) \\(default\\) to (\\d+);",
-     0,
      "jw_dqs",
      {"a_rb_bslipcfg"},
      R"([{"op": "add", "path": "/atoms/41/uint", "value": {"NAME": VALUE}}])",
@@ -347,10 +339,10 @@ json patch_example(const char* example, const std::string& patch) {
 
 TEST(DesignFilePage, EachEndOfARangeOfThePageTranslatesAndTheValueBeyondIsRefusedWhereItIsGiven) {
     const SCRATCH_FOLDER folder;
-    for (const auto& [page, above, example, names, patch, where] : RANGE_CASES) {
+    for (const auto& [page, example, names, patch, where] : RANGE_CASES) {
         const std::smatch given = find_on_page(page);
         ASSERT_GE(given.size(), 2U) << page;
-        const int64_t greatest = std::stoll(given[given.size() - 1].str()) - above;
+        const int64_t greatest = std::stoll(given[given.size() - 1].str());
         const int64_t least = given.size() > 2 ? std::stoll(given[1].str()) : 0;
         // Each end, and the value just outside it.
         std::vector<std::pair<int64_t, int64_t>> ends{{greatest, greatest + 1}};
@@ -363,8 +355,7 @@ TEST(DesignFilePage, EachEndOfARangeOfThePageTranslatesAndTheValueBeyondIsRefuse
                     return fill_in(text, {{"NAME", name},
                                           {"VALUE", std::to_string(value)},
                                           {"LEAST", std::to_string(least)},
-                                          {"GREATEST", std::to_string(greatest)},
-                                          {"BEYOND", std::to_string(greatest + 1)}});
+                                          {"GREATEST", std::to_string(greatest)}});
                 };
                 const RUN taken = translate(patch_example(example, fill(patch, end)).dump());
                 EXPECT_EQ(taken.status, 0) << fill(patch, end) << taken.errors;
