@@ -1,8 +1,7 @@
 #include "shell/attribute_bounds.h"
 
 #include <algorithm>
-#include <ranges>
-#include <span>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -89,13 +88,16 @@ std::string check_phase_setting(const CDB_ATOM_NODE& select, int64_t value, DEV_
 }
 
 std::string check_network_width(const CDB_ATOM_NODE& /*chain*/, int64_t value, DEV_FAMILY_ENUM /*family*/) {
-    using BUS = VRL_TRANSLATOR_JW_DQS_BUS;
-    constexpr std::span MODES = BUS::BUS_MODES_BY_WIDTH;
-    if (std::ranges::find(MODES, value, &BUS::BUS_MODE::network_width) != MODES.end()) {
-        return {};
+    std::vector<int64_t> widths;
+    for (const VRL_TRANSLATOR_JW_DQS_BUS::BUS_MODE& mode : VRL_TRANSLATOR_JW_DQS_BUS::BUS_MODES_BY_WIDTH) {
+        if (mode.network_width == value) {
+            return {};
+        }
+        widths.push_back(mode.network_width);
     }
-    const auto widths = std::views::transform(MODES.first(MODES.size() - 1), &BUS::BUS_MODE::network_width);
-    return fmt::format("expected {} or {}", fmt::join(widths, ", "), MODES.back().network_width);
+    const int64_t last = widths.back();
+    widths.pop_back();
+    return fmt::format("expected {} or {}", fmt::join(widths, ", "), last);
 }
 
 constexpr int64_t GREATEST_LOAD_CONST = VRL_DSP_PARAM_TRANSLATOR::GREATEST_LOAD_CONST_VALUE;
