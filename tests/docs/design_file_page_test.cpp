@@ -383,6 +383,7 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"set to VCC, which is illegal", "yr_dqs",
      R"([{"op": "add", "path": "/atoms/10/inputs/-", "value": {"port": "sclr", "tie": "vcc"}}])"},
     {"Invalid connectivity", "jw_dqs", R"([{"op": "remove", "path": "/atoms/21/inputs/4"}])"},
+    {"delay_ctrl_in_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/28/inputs/3"}])"},
     {"driving_atom->is_io_config()", "jw_dqs",
      R"([{"op": "replace", "path": "/atoms/39/inputs/1/from", "value": {"atom": 3, "port": "setting_out"}}])"},
     {"driving_atom->is_dqs_config()", "jw_dqs",
