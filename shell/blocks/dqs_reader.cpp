@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "db/vrl/ioregdqs/vrl_ioregdqs_atoms.h"
+#include "db/vrl/ioregdqs/vrl_translator_jw_dqs.h"
 #include "platform/config/vrl_config_jw_ioregdqs.h"
+#include "platform/device/cut_ffpll_loc_info.h"
 #include "platform/device/dev_dqs_group.h"
 #include "shell/attribute_bounds.h"
 #include "shell/block_reader.h"
@@ -161,14 +163,15 @@ std::string check_input_need(const CDB_ATOM_NODE& atom, const INPUT_NEED& need) 
 
 // The clock of an LVDS FIFO comes from a PLL's counter through its LVDS output, and on jowellv then through a
 // serdes_dpa, whose clock and load enable come from that one LVDS output.
-std::string check_lvds_clock(const CDB_ATOM_NODE& fifo, DEV_FAMILY_ENUM family) {
+std::string check_lvds_clock(const CDB_ATOM_NODE& fifo, const DESIGN& design) {
     const int64_t mode = fifo.find_number(CGA_ENUM_A_RB_FIFO_MODE).value();
     const CDB_ATOM_NODE* source = find_driver(input_of(&fifo, DB_IPORT_WRITE_CLK));
     if (!source) {
         return "an LVDS FIFO needs a signal on write_clk";
     }
+    const bool is_jowellv = design.get_family() == DEV_FAMILY_JOWELLV;
     const CDB_ATOM_NODE* lvds_output = source;
-    if (family == DEV_FAMILY_JOWELLV) {
+    if (is_jowellv) {
         if (!source->is_serdes_dpa()) {
             return "on jowellv, an LVDS FIFO's write_clk comes from a serdes_dpa, which a pll_lvds_output drives; " +
                    describe(*source);
@@ -187,7 +190,7 @@ std::string check_lvds_clock(const CDB_ATOM_NODE& fifo, DEV_FAMILY_ENUM family) 
     }
     if (!lvds_output->is_pll_lvds_output()) {
         return fmt::format("the clock of an LVDS FIFO comes from a pll_lvds_output{}; {}",
-                           family == DEV_FAMILY_JOWELLV ? ", through a serdes_dpa" : "", describe(*lvds_output));
+                           is_jowellv ? ", through a serdes_dpa" : "", describe(*lvds_output));
     }
     const CDB_ATOM_NODE* counter = find_driver(input_of(lvds_output, DB_IPORT_CCOUT));
     if (!counter || !counter->is_pll_output_counter()) {
@@ -198,6 +201,12 @@ std::string check_lvds_clock(const CDB_ATOM_NODE& fifo, DEV_FAMILY_ENUM family) 
         return fmt::format(
             "atom {}: a pll_output_counter that clocks an LVDS FIFO needs a site, whose sub is its index",
             counter->get_id());
+    }
+    const int index = CUT_FFPLL_LOC_INFO::get_pll_output_counter_index(
+        design.get_device().get_die_info()->get_dygr_die_info(), counter->get_location_index());
+    if (!vrl_find_lvds_clock_select(index)) {
+        return fmt::format("atom {}: a pll_output_counter at sub {} reaches no LVDS clock; it takes 0 to 3 or 14 to 17",
+                           counter->get_id(), index);
     }
     return {};
 }
@@ -213,7 +222,7 @@ std::string check_bitslip(const CDB_ATOM_NODE& fifo) {
     return is_deserializer ? "" : "a BITSLIP FIFO's bslipout drives the bslipin of one DESERIALIZER, and nothing else";
 }
 
-std::string check_fifo(const CDB_ATOM_NODE& fifo, DEV_FAMILY_ENUM family) {
+std::string check_fifo(const CDB_ATOM_NODE& fifo, const DESIGN& design) {
     const int64_t mode = fifo.find_number(CGA_ENUM_A_RB_FIFO_MODE).value();
     if (mode < CDB_A_RB_FIFO_MODE_HALF_RATE_MODE || mode > CDB_A_RB_FIFO_MODE_SERIALIZER_MODE) {
         return "a_rb_fifo_mode: a FIFO of a DQS group cannot be RESERVED or INVALID";
@@ -221,7 +230,7 @@ std::string check_fifo(const CDB_ATOM_NODE& fifo, DEV_FAMILY_ENUM family) {
     if (!is_lvds_mode(CDB_A_RB_FIFO_MODE(mode))) {
         return {};
     }
-    if (std::string complaint = check_lvds_clock(fifo, family); !complaint.empty()) {
+    if (std::string complaint = check_lvds_clock(fifo, design); !complaint.empty()) {
         return complaint;
     }
     return mode == CDB_A_RB_FIFO_MODE_BITSLIP_MODE ? check_bitslip(fifo) : "";
@@ -256,11 +265,10 @@ void check_clock_phases(const BLOCK_SOURCE& source) {
 // What the design alone shows of the rules that the group's translator keeps.
 void check_group_rules(const BLOCK_SOURCE& source) {
     check_clock_phases(source);
-    const DEV_FAMILY_ENUM family = source.design.get_family();
     for (const JSON_VALUE& entry : source.json.at("sites").members()) {
         const CDB_ATOM_NODE& atom = *source.find_atom(entry);
         if (atom.is_ir_fifo_userdes()) {
-            fail_unless_empty(entry, atom, check_fifo(atom, family));
+            fail_unless_empty(entry, atom, check_fifo(atom, source.design));
         }
         for (const INPUT_NEED& need : INPUT_NEEDS) {
             if (atom.get_basic_type() == need.type) {

@@ -372,7 +372,6 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"is_m10k_input_on_port_b", "jw_m10k",
      R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk1"}])"},
     {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
-    {"Unexpected PLL Counter index", "yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 5}])"},
     {"in OREG/OE path has unexpected value", "jw_dqs",
      R"([{"op": "replace", "path": "/atoms/21/inputs/0/from/atom", "value": 6},
          {"op": "replace", "path": "/atoms/21/inputs/1/from/atom", "value": 6},
@@ -488,6 +487,11 @@ const KEPT_RULE KEPT_RULES[] = {
      "blocks[0].sites.c0.fifo: atom 9: atom 5: a pll_lvds_output that clocks an LVDS FIFO needs a pll_output_counter "
      "on "
      "ccout"},
+    {"yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 17}])",
+     R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 18}])",
+     "blocks[0].sites.b2.fifo: atom 8: atom 2: a pll_output_counter at sub 18 reaches no LVDS clock; it takes 0 to 3 "
+     "or "
+     "14 to 17"},
     {"yr_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/3/site"}])",
      "blocks[0].sites.c0.fifo: atom 9: atom 4: a pll_output_counter that clocks an LVDS FIFO needs a site"},
     {"yr_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/8/inputs/0/from", "value": {"atom": 1, "port": "out"}}])",
