@@ -1,5 +1,6 @@
 // What docs/design-file.md says a design gives, checked against the shell. The snippets and the expected outcomes are
 // read from the page itself, so that the page cannot drift from the code unseen.
+#include <filesystem>
 #include <regex>
 #include <sys/wait.h>
 
@@ -475,8 +476,8 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
     }
 }
 
-// The strobe's delays count on the strobe's IO only, and a use's phase on the group's first clock of that use: beyond
-// them, a value that the page bounds changes nothing and is taken.
+// The strobe's delays count on the strobe's IO only, a use's phase and inversion on the group's first clock of that
+// use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken.
 TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     const SCRATCH_FOLDER folder;
     const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
@@ -489,6 +490,11 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     const std::pair<json, const char*> cases[] = {
         {example, R"([{"op": "add", "path": "/atoms/30/uint/t7_delay", "value": 40}])"},
         {example.patch(second_postamble), R"([{"op": "replace", "path": "/atoms/126/int/phase_setting", "value": 5}])"},
+        {example.patch(second_postamble),
+         R"([{"op": "add", "path": "/atoms/126/bool", "value": {"use_phasectrlin": true}},
+             {"op": "add", "path": "/atoms/126/enum/invert_phase", "value": "DYNAMIC"}])"},
+        {example, R"([{"op": "add", "path": "/atoms/3/enum/invert_phase", "value": "DYNAMIC"}])"},
+        {example, R"([{"op": "add", "path": "/atoms/23/bool", "value": {"disable_half_cycle_delay": true}}])"},
     };
     for (const auto& [design, patch] : cases) {
         const RUN plain = translate(design.dump());
@@ -522,8 +528,21 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"is_m10k_input_on_port_b", "jw_m10k",
      R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk1"}])"},
     {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
-    {"Unexpected PLL Counter index", "yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 5}])"},
-    {"Unrecognized GID", "jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])"},
+    {"in OREG/OE path has unexpected value", "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/21/inputs/0/from/atom", "value": 6},
+         {"op": "replace", "path": "/atoms/21/inputs/1/from/atom", "value": 6},
+         {"op": "replace", "path": "/atoms/21/inputs/2/from/atom", "value": 6}])"},
+    {"CLOCK_SOURCE_VALUE_HR)", "jw_dqs", R"([{"op": "replace", "path": "/atoms/19/inputs/0/from/atom", "value": 4}])"},
+    {"Found conflicting settings for parameter", "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/19/inputs/0", "value": {"port": "clk", "tie": "vcc"}}])"},
+    {"set to VCC, which is illegal", "yr_dqs",
+     R"([{"op": "add", "path": "/atoms/10/inputs/-", "value": {"port": "sclr", "tie": "vcc"}}])"},
+    {"Invalid connectivity", "jw_dqs", R"([{"op": "remove", "path": "/atoms/21/inputs/4"}])"},
+    {"delay_ctrl_in_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/28/inputs/3"}])"},
+    {"driving_atom->is_io_config()", "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/39/inputs/1/from", "value": {"atom": 3, "port": "setting_out"}}])"},
+    {"driving_atom->is_dqs_config()", "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/17/inputs/1/from", "value": {"atom": 1, "port": "out"}}])"},
 };
 
 TEST(DesignFilePage, EachInternalErrorOfTheTableStopsABlockOfItsKind) {
@@ -556,6 +575,141 @@ TEST(DesignFilePage, EachInternalErrorOfTheTableStopsABlockOfItsKind) {
             std::ranges::find(design["blocks"], json(block[1].str()), [](const json& entry) { return entry["name"]; });
         ASSERT_NE(named, design["blocks"].end()) << block[1];
         EXPECT_EQ((*named)["kind"], kind[1].str()) << text;
+    }
+}
+
+// What the page says that a setting needs, or that a block's atoms must be, the reader keeps: a design that meets it
+// translates, and one that breaks it is refused where it does.
+struct KEPT_RULE {
+    const char* example;
+    const char* met;  // a patch that meets the rule, or null where the example itself does
+    const char* broken;
+    const char* error;
+};
+
+// An ADDR_CMD clock on a site that the example leaves free, with the inversion in INVERSION.
+constexpr const char* ADDRESS_CLOCK = R"([
+    {"op": "add", "path": "/atoms/-", "value": {"id": 900, "type": "clk_phase_select",
+     "enum": {"physical_clock_source": "ADDR_CMD", "invert_phase": "INVERSION"},
+     "inputs": [{"port": "clk", "from": {"atom": 1, "port": "out"}}]}},
+    {"op": "add", "path": "/blocks/0/atoms/-", "value": 900},
+    {"op": "add", "path": "/blocks/0/sites/dqs.clock5", "value": 900}])";
+
+std::string with_inversion(std::string_view inversion) {
+    return std::regex_replace(ADDRESS_CLOCK, std::regex("INVERSION"), std::string(inversion));
+}
+
+const std::string ADDRESS_CLOCK_INVERTED = with_inversion("ON");
+const std::string ADDRESS_CLOCK_DYNAMIC = with_inversion("DYNAMIC");
+
+const KEPT_RULE KEPT_RULES[] = {
+    {"jw_dqs",
+     R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
+         {"op": "add", "path": "/atoms/40/inputs/-", "value": {"port": "clk_n", "from": {"atom": 1, "port": "out"}}}])",
+     R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}}])",
+     "blocks[0].sites.a0.ireg: atom 41: use_clk_n needs clk_n driven or tied"},
+    {"jw_dqs",
+     R"([{"op": "add", "path": "/atoms/28/bool", "value": {"use_update_enable": true}},
+         {"op": "add", "path": "/atoms/28/inputs/-", "value": {"port": "update_enable", "from": {"atom": 1, "port": "out"}}}])",
+     R"([{"op": "add", "path": "/atoms/28/bool", "value": {"use_update_enable": true}}])",
+     "blocks[0].sites.dqs.delay_chain: atom 29: use_update_enable needs a signal on update_enable"},
+    {"jw_dqs",
+     R"([{"op": "add", "path": "/atoms/14/enum", "value": {"phase_transfer_reg": "DYNAMIC"}},
+         {"op": "add", "path": "/atoms/14/inputs/-",
+          "value": {"port": "enable_phase_transfer_reg", "from": {"atom": 3, "port": "setting_out", "bit": 7}}}])",
+     R"([{"op": "add", "path": "/atoms/14/enum", "value": {"phase_transfer_reg": "DYNAMIC"}},
+         {"op": "add", "path": "/atoms/14/inputs/-",
+          "value": {"port": "enable_phase_transfer_reg", "from": {"atom": 1, "port": "out"}}}])",
+     "blocks[0].sites.dqs.enable_ctrl: atom 15: phase_transfer_reg DYNAMIC needs enable_phase_transfer_reg from a "
+     "dqs_config; atom 1 is of type virtual_pins"},
+    {"jw_dqs",
+     R"([{"op": "add", "path": "/atoms/7/bool", "value": {"use_phasectrlin": true}},
+         {"op": "add", "path": "/atoms/7/inputs/-",
+          "value": {"port": "phase_ctrl_in", "width": 2, "from": {"atom": 3, "port": "setting_out", "bit": 8}}}])",
+     R"([{"op": "add", "path": "/atoms/7/bool", "value": {"use_phasectrlin": true}}])",
+     "blocks[0].sites.dqs.clock4: atom 8: use_phasectrlin needs a signal on phase_ctrl_in"},
+    {"jw_dqs", ADDRESS_CLOCK_INVERTED.c_str(), ADDRESS_CLOCK_DYNAMIC.c_str(),
+     "blocks[0].sites.dqs.clock5: atom 900: invert_phase: the group's first ADDR_CMD clock cannot be DYNAMIC"},
+    {"jw_dqs", nullptr, R"([{"op": "add", "path": "/atoms/6/bool", "value": {"use_phasectrlin": true}}])",
+     "blocks[0].sites.dqs.clock3: atom 7: use_phasectrlin: the group's first ADDR_CMD or POSTAMBLE_0P clock has a "
+     "fixed "
+     "phase"},
+    {"yr_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/7/enum/a_rb_fifo_mode", "value": "RESERVED"},
+                            {"op": "replace", "path": "/atoms/6/enum/a_rb_fifo_mode", "value": "FULL_RATE"}])",
+     "blocks[0].sites.b2.fifo: atom 8: a_rb_fifo_mode: a FIFO of a DQS group cannot be RESERVED or INVALID"},
+    {"yr_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/7/inputs/3"}])",
+     "blocks[0].sites.b3.fifo: atom 7: a BITSLIP FIFO's bslipout drives the bslipin of one DESERIALIZER"},
+    {"yr_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/4/inputs/0"}])",
+     "blocks[0].sites.c0.fifo: atom 9: atom 5: a pll_lvds_output that clocks an LVDS FIFO needs a pll_output_counter "
+     "on "
+     "ccout"},
+    {"yr_dqs", R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 17}])",
+     R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 18}])",
+     "blocks[0].sites.b2.fifo: atom 8: atom 2: a pll_output_counter at sub 18 reaches no LVDS clock; it takes 0 to 3 "
+     "or "
+     "14 to 17"},
+    {"yr_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/3/site"}])",
+     "blocks[0].sites.c0.fifo: atom 9: atom 4: a pll_output_counter that clocks an LVDS FIFO needs a site"},
+    {"yr_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/8/inputs/0/from", "value": {"atom": 1, "port": "out"}}])",
+     "blocks[0].sites.c0.fifo: atom 9: the clock of an LVDS FIFO comes from a pll_lvds_output; atom 1 is of type "
+     "virtual_pins"},
+    {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
+     R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
+     "blocks[0].site_name: on jowellv the name picks the block"},
+};
+
+TEST(DesignFilePage, EachRuleThatTheReaderKeepsTranslatesWhereItIsMetAndIsRefusedWhereItIsBroken) {
+    const SCRATCH_FOLDER folder;
+    for (const auto& [example, met, broken, error] : KEPT_RULES) {
+        const json design = json::parse(fio_read_file(get_example_path(example)));
+        if (met) {
+            const RUN run = translate(design.patch(json::parse(met)).dump());
+            EXPECT_EQ(run.status, 0) << met << run.errors;
+        }
+        std::filesystem::remove("result");
+        const RUN run = translate(design.patch(json::parse(broken)).dump());
+        EXPECT_EQ(run.status, 1) << broken;
+        EXPECT_THAT(run.errors, HasSubstr(fmt::format("Error: design.json: {}", error))) << broken;
+        EXPECT_FALSE(std::filesystem::exists("result")) << broken;
+    }
+}
+
+// On jowellv the clock of an LVDS FIFO passes a serdes_dpa after the PLL's LVDS output, not before it; on diziror it
+// passes none. The counter's index picks which of its pair's two clocks the FIFO's select takes: 16 the second, 2 the
+// first, which is also the default.
+TEST(DesignFilePage, AnLvdsChannelOnJowellvTakesItsClockThroughTheDpaAfterThePllOutput) {
+    const SCRATCH_FOLDER folder;
+    const json design = json::parse(get_snippet("jowellv_lvds"));
+    const RUN run = translate(design.dump());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.result["blocks"][0]["physical_atoms"][0]["enum"]["X0__X3__A_R_RXCLK_A"], "SEL_PAIR_0001_1");
+    // The other counter, and a serdes_dpa that passes no clock, which leaves the select at its default.
+    for (const char* patch : {R"([{"op": "replace", "path": "/atoms/1/site/sub", "value": 2}])",
+                              R"([{"op": "remove", "path": "/atoms/3/inputs"}])"}) {
+        const RUN other = translate(design.patch(json::parse(patch)).dump());
+        ASSERT_EQ(other.status, 0) << other.errors;
+        EXPECT_EQ(other.result["blocks"][0]["physical_atoms"][0]["enum"]["X0__X3__A_R_RXCLK_A"], "SEL_PAIR_0001_0");
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        // counter, serdes_dpa, pll_lvds_output, FIFO
+        {R"([{"op": "replace", "path": "/atoms/3/inputs",
+              "value": [{"port": "serdes_rx_clk", "from": {"atom": 2, "port": "clock_out"}}]},
+             {"op": "replace", "path": "/atoms/2/inputs/0/from", "value": {"atom": 4, "port": "clock_out"}},
+             {"op": "replace", "path": "/atoms/5/inputs/0/from/atom", "value": 3},
+             {"op": "replace", "path": "/atoms/5/inputs/1/from/atom", "value": 3}])",
+         "blocks[0].sites.b3.fifo: atom 6: on jowellv, an LVDS FIFO's write_clk comes from a serdes_dpa, which a "
+         "pll_lvds_output drives; atom 3 is of type pll_lvds_output"},
+        {R"([{"op": "replace", "path": "/atoms/3/inputs/1/from", "value": {"atom": 1, "port": "out"}}])",
+         "blocks[0].sites.b3.fifo: atom 6: atom 4: serdes_rx_loaden comes from atom 3, as its clock does"},
+        {R"([{"op": "replace", "path": "/family", "value": "diziror"}])",
+         "blocks[0].sites.b3.fifo: atom 6: the clock of an LVDS FIFO comes from a pll_lvds_output; atom 4 is of type "
+         "serdes_dpa"},
+    };
+    for (const auto& [patch, error] : refused) {
+        const RUN stopped = translate(design.patch(json::parse(patch)).dump());
+        EXPECT_EQ(stopped.status, 1) << patch;
+        EXPECT_THAT(stopped.errors, HasSubstr(fmt::format("Error: design.json: {}", error))) << patch;
     }
 }
 

@@ -36,6 +36,16 @@ constexpr int COUNTERS_OF_VALUE_1[] = {0, 1, 16, 17};
 
 }  // namespace
 
+std::optional<bool> vrl_find_lvds_clock_select(int counter_index) {
+    if (std::ranges::count(COUNTERS_OF_VALUE_1, counter_index) > 0) {
+        return true;
+    }
+    if (std::ranges::count(COUNTERS_OF_VALUE_0, counter_index) > 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 void VRL_TRANSLATOR_JW_DQS::configure() {
     init_translators();
     to_message_dump_file("//------DQS START");
@@ -111,11 +121,10 @@ void VRL_TRANSLATOR_JW_RX_TX_CLK::set_clock_select_from_read_fifo(const CDB_ATOM
     if (!die_info->is_data_loaded(DEV_DIE_INFO_TYPE_ROUTE)) {
         die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE);
     }
-    const int index = CUT_FFPLL_LOC_INFO::get_pll_output_counter_index(die_info, gid);
-    const bool is_value_1 = std::ranges::count(COUNTERS_OF_VALUE_1, index) > 0;
-    VRL_CHECK(is_value_1 || std::ranges::count(COUNTERS_OF_VALUE_0, index) > 0,
-              "Unexpected PLL Counter index in LVDS design");
-    set_param(param, is_value_1 ? value_1 : value_0);
+    const std::optional<bool> is_value_1 =
+        vrl_find_lvds_clock_select(CUT_FFPLL_LOC_INFO::get_pll_output_counter_index(die_info, gid));
+    VRL_CHECK(is_value_1, "Unexpected PLL Counter index in LVDS design");
+    set_param(param, *is_value_1 ? value_1 : value_0);
 }
 
 // What should be the PLL's LVDS output; null for a FIFO that no such clock reaches. On family 8 the clock passes

@@ -1,7 +1,13 @@
 // The DQS side of the group: its logic, the mode of its strobe bus, and the clock selects of its LVDS pairs.
 #pragma once
 
+#include <optional>
+
 #include "db/vrl/ioregdqs/vrl_translator_jw_dqs_logic.h"
+
+// Which of its pair's two clocks the select of an LVDS FIFO takes from the PLL output counter of that index: true for
+// the second. None for a counter that reaches neither.
+std::optional<bool> vrl_find_lvds_clock_select(int counter_index);
 
 class VRL_TRANSLATOR_JW_DQS_BUS : public VRL_IOREGDQS_LEVEL_OF<VRL_DQS_LEVEL::DQS_BUS> {
 public:

@@ -53,14 +53,26 @@ constexpr VRL_HMCPHYINT_TRAITS YR_TRAITS{
     .hmc = {convert_alone<VRL_TRANSLATOR_YR_HMC>, "hp_hmc_hardphy_wrapper_y5_inst__hm_hmc_32_inst__"},
 };
 
+}  // namespace
+
 // JW has a left and a right block. A name with the marks of both is a left one's.
-std::string_view get_type_of_site(const std::string& name) {
-    const auto contains = [&](const char* mark) { return name.find(mark) != std::string::npos; };
+const char* vrl_find_jw_hmcphy_type(std::string_view site_name) {
+    const auto contains = [&](const char* mark) { return site_name.find(mark) != std::string_view::npos; };
     if (contains("b0") || contains("t0")) {
         return "jowellv_bcm_hp_m6038_hmcphy_int_vl";
     }
-    VRL_CHECK(contains("b1") || contains("t1") || name == "HPS_HMC_r", "Unrecognized GID: " + name);
-    return "jowellv_bcm_hp_m6038_hmcphy_int_vr";
+    if (contains("b1") || contains("t1") || site_name == "HPS_HMC_r") {
+        return "jowellv_bcm_hp_m6038_hmcphy_int_vr";
+    }
+    return nullptr;
+}
+
+namespace {
+
+std::string_view get_type_of_site(const std::string& name) {
+    const char* type = vrl_find_jw_hmcphy_type(name);
+    VRL_CHECK(type, "Unrecognized GID: " + name);
+    return type;
 }
 
 // Keeps s_fp open to the end of the scope, if the switch of that name asks for the dump.

@@ -8,6 +8,10 @@
 class DEV_DIE_INFO;
 struct VRL_HMCPHYINT_TRAITS;
 
+// The physical type of a jowellv interface on the site of that name, a left or a right one; null for a name that is
+// neither.
+const char* vrl_find_jw_hmcphy_type(std::string_view site_name);
+
 class VRL_TRANSLATOR_HMCPHYINT : public VRL_TRANSLATOR {
 public:
     // The content holds one PHY and one controller, in either order.
