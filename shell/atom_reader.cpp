@@ -4,6 +4,8 @@
 
 #include "platform/catalog/catalog.h"
 #include "shell/attribute_bounds.h"
+#include "shell/blocks/mac_checks.h"
+#include "shell/blocks/ram_checks.h"
 #include "shell/name_advice.h"
 
 namespace {
@@ -140,6 +142,11 @@ void ATOM_READER::read_atom(const JSON_VALUE& json) {
         read_attributes(atom, json, kind);
     }
     check_attribute_bounds(atom, json, m_design.get_family());
+    if (atom.is_mac()) {
+        check_mac_atom(atom, json);
+    } else if (atom.get_basic_type() == CDB_BASIC_RAM) {
+        check_ram_atom(atom, json, m_design.get_family());
+    }
     ++m_atom_count;
 }
 
@@ -229,6 +236,14 @@ const CGA_ATTRIBUTE& read_attribute_key(const JSON_VALUE& member, const CDB_ATOM
                                 advise_attributes(type, kind, key)));
     }
     return *attribute;
+}
+
+const JSON_VALUE* find_attribute_member(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KEY key) {
+    const auto members = json.get_members(cga_get_kind_name(key.kind));
+    const auto member = std::ranges::find_if(members, [&](const JSON_VALUE& given) {
+        return read_attribute_key(given, atom.get_type_info(), key.kind).get_key() == key;
+    });
+    return member == members.end() ? nullptr : &*member;
 }
 
 DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design) {

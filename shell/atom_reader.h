@@ -49,5 +49,8 @@ PORT read_port(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_
 // The attribute that the member's key names.
 const CGA_ATTRIBUTE& read_attribute_key(const JSON_VALUE& member, const CDB_ATOM_TYPE_INFO& type, CGA_KIND kind);
 
+// The member of the atom's entry that gives the attribute, by its name or number, or null where it is left out.
+const JSON_VALUE* find_attribute_member(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KEY key);
+
 // The keys "x", "y" and "sub" of an object, for a top-level site. No other site may have them.
 DEV_LOCATION read_free_location(const JSON_VALUE& json, const DESIGN& design);

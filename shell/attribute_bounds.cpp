@@ -126,11 +126,8 @@ constexpr BOUND BOUNDS[] = {
 
 // Defaults are within their bounds, so the file gave the value, by the attribute's name or number.
 const JSON_VALUE& find_member(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KEY key) {
-    const auto members = json.at(cga_get_kind_name(key.kind)).members();
-    const auto member = std::ranges::find_if(members, [&](const JSON_VALUE& given) {
-        return read_attribute_key(given, atom.get_type_info(), key.kind).get_key() == key;
-    });
-    PLATFORM_ASSERT(member != members.end());
+    const JSON_VALUE* member = find_attribute_member(atom, json, key);
+    PLATFORM_ASSERT(member);
     return *member;
 }
 

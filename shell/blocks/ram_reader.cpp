@@ -1,8 +1,10 @@
 // The block RAMs. An M10K block tells the lines and the words of each of its RAMs; an M20K block only names its one.
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
+#include "db/vrl/ram/vrl_jw_m10k_param.h"
 #include "platform/catalog/catalog.h"
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
@@ -11,20 +13,22 @@
 
 namespace {
 
-constexpr DB_INPUT_PORT_TYPE CONTROL_INPUTS[] = {
-    DB_CLOCK0,
-    DB_CLOCK1,
-    DB_CLEAR0,
-    DB_CLEAR1,
-    DB_CLOCK_ENABLE0,
-    DB_CLOCK_ENABLE1,
-    DB_CLOCK_ENABLE2,
-    DB_CLOCK_ENABLE3,
-    DB_RAM_READ_ENABLE.a,
-    DB_RAM_READ_ENABLE.b,
-    DB_RAM_WRITE_ENABLE.a,
-    DB_RAM_WRITE_ENABLE.b,
+// The control inputs of a RAM, and the group of lines that each comes on, by the group's first line on side a.
+struct CONTROL_INPUT {
+    DB_INPUT_PORT_TYPE input;
+    M10K_LINE group;
 };
+
+// clang-format off
+constexpr CONTROL_INPUT CONTROL_INPUTS[] = {
+    {DB_CLOCK0,               M10K_LINE::A_CLK},   {DB_CLOCK1,               M10K_LINE::A_CLK},
+    {DB_CLEAR0,               M10K_LINE::A_CLEAR}, {DB_CLEAR1,               M10K_LINE::A_CLEAR},
+    {DB_CLOCK_ENABLE0,        M10K_LINE::A_CE0},   {DB_CLOCK_ENABLE1,        M10K_LINE::A_CE0},
+    {DB_CLOCK_ENABLE2,        M10K_LINE::A_CE1},   {DB_CLOCK_ENABLE3,        M10K_LINE::A_CE1},
+    {DB_RAM_READ_ENABLE.a,    M10K_LINE::A_RE},    {DB_RAM_READ_ENABLE.b,    M10K_LINE::A_RE},
+    {DB_RAM_WRITE_ENABLE.a,   M10K_LINE::A_WE},    {DB_RAM_WRITE_ENABLE.b,   M10K_LINE::A_WE},
+};
+// clang-format on
 
 // clang-format off
 constexpr JSON_CHOICE<M10K_LINE> LINE_GROUPS[] = {
@@ -35,28 +39,40 @@ constexpr JSON_CHOICE<M10K_LINE> LINE_GROUPS[] = {
 };
 // clang-format on
 
+const JSON_CHOICE<M10K_LINE>& get_line_group(M10K_LINE line) {
+    return *(std::ranges::upper_bound(LINE_GROUPS, line, {}, &JSON_CHOICE<M10K_LINE>::value) - 1);
+}
+
+bool is_on_side_a(M10K_LINE line) {
+    return line < M10K_LINE::B_CLEAR;
+}
+
 // Each line goes by its group and its position in it, as in "a_clk[2]".
 const CATALOG_NAMES<M10K_LINE>& get_line_names() {
     static const CATALOG_NAMES<M10K_LINE> names = [] {
         CATALOG_NAMES<M10K_LINE> lines("line");
         for (int line = 0; line < M10K_LINE::END_OF_LINES; ++line) {
-            const auto* group = std::ranges::upper_bound(LINE_GROUPS, line, {}, &JSON_CHOICE<M10K_LINE>::value) - 1;
-            lines.add(M10K_LINE{line}, fmt::format("{}[{}]", group->name, line - group->value));
+            const JSON_CHOICE<M10K_LINE>& group = get_line_group(M10K_LINE{line});
+            lines.add(M10K_LINE{line}, fmt::format("{}[{}]", group.name, line - group.value));
         }
         return lines;
     }();
     return names;
 }
 
-VRL_CFG_JW_M10K_SLICE_PORT_INFO read_lines(const JSON_VALUE& json) {
+// Each side of a block has one multiplexer for each group, which picks the same line for every RAM of the block.
+using TAKEN_LINES = std::map<M10K_LINE, M10K_LINE>;  // by the first line of the group, on its side
+
+VRL_CFG_JW_M10K_SLICE_PORT_INFO read_lines(const JSON_VALUE& json, TAKEN_LINES& taken) {
     VRL_CFG_JW_M10K_SLICE_PORT_INFO port_info;
     for (const JSON_VALUE& member : json.members()) {
         const std::optional<int> number = gen_parse_number<int>(member.get_key());
         const auto input = number ? DB_INPUT_PORT_TYPE{*number} : CATALOG::get().input_ports.find(member.get_key());
-        if (!input || std::ranges::find(CONTROL_INPUTS, *input) == std::end(CONTROL_INPUTS)) {
+        const auto* control = input ? std::ranges::find(CONTROL_INPUTS, *input, &CONTROL_INPUT::input) : nullptr;
+        if (!input || control == std::end(CONTROL_INPUTS)) {
             std::vector<std::string> names;
-            for (const DB_INPUT_PORT_TYPE control : CONTROL_INPUTS) {
-                names.emplace_back(CATALOG::get().input_ports.get_name(control));
+            for (const CONTROL_INPUT& other : CONTROL_INPUTS) {
+                names.emplace_back(CATALOG::get().input_ports.get_name(other.input));
             }
             member.fail("only a clock, a clear or an enable of a RAM has a line; " +
                         advise_names(member.get_key(), names));
@@ -64,9 +80,65 @@ VRL_CFG_JW_M10K_SLICE_PORT_INFO read_lines(const JSON_VALUE& json) {
         if (port_info.get_input_port(*input) != M10K_LINE::NO_LINE) {
             member.fail("this input is given twice");
         }
-        port_info.set_input_port(*input, member.as_named(get_line_names()));
+        const M10K_LINE line = member.as_named(get_line_names());
+        const std::string_view group = get_line_group(line).name;
+        const std::string_view own_group = get_line_group(control->group).name.substr(2);  // without the side
+        if (group.substr(2) != own_group) {
+            member.fail(fmt::format("this input comes on a line of the group {}, not {}", own_group, group.substr(2)));
+        }
+        if (const auto [place, is_new] = taken.try_emplace(get_line_group(line).value, line);
+            !is_new && place->second != line) {
+            member.fail(fmt::format("this side of the block takes {} for the group already",
+                                    get_line_names().get_name(place->second)));
+        }
+        port_info.set_input_port(*input, line);
     }
     return port_info;
+}
+
+// The translator looks up the line of each clock and clear that the attributes of a port with a place on the block
+// name, and wires the address registers of physical port A, and the write enable of a single-port RAM that has the
+// whole block, to side a only.
+void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_PORT_INFO& lines,
+                         const JSON_VALUE& json) {
+    using TRANSLATOR = VRL_JW_M10K_PARAM_TRANSLATOR;
+    const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
+    const CATALOG& catalog = CATALOG::get();
+    const auto fail = [&](std::string_view complaint) {
+        json.fail(fmt::format("atom {}: {}", atom->get_id(), complaint));
+    };
+    const auto require_line = [&](DB_INPUT_PORT_TYPE control, std::string_view role, CDB_RAM_PORT_ENUM port) {
+        const bool is_named = vrl_is_ram_clock(control) || control == DB_CLEAR0 || control == DB_CLEAR1;
+        if (is_named && lines.get_input_port(control) == M10K_LINE::NO_LINE) {
+            fail(fmt::format("the {} of port {} is {}, which needs a line", role, static_cast<char>('a' + port),
+                             catalog.input_ports.get_name(control)));
+        }
+    };
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
+        if (physical_port == CDB_RAM_PORT_NONE) {
+            continue;
+        }
+        require_line(ram.get_clock(DB_RAM_ADDRESS[port]), "address clock", port);
+        require_line(ram.get_clock(DB_RAM_DATA_IN[port]), "data-in clock", port);
+        require_line(ram.get_core_clock(port), "core clock", port);
+        if (ram.is_registered(port)) {
+            require_line(ram.get_clock(DB_RAM_DATA_OUT[port]), "output clock", port);
+        }
+        const DB_INPUT_PORT_TYPE address_clear = ram.get_clear(DB_RAM_ADDRESS[port]);
+        require_line(address_clear, "address clear", port);
+        require_line(ram.get_clear(DB_RAM_DATA_OUT[port]), "output clear", port);
+        if (physical_port == CDB_RAM_PORT_A && address_clear != VRL_RAM_NO_CONTROL &&
+            !is_on_side_a(lines.get_input_port(address_clear))) {
+            fail(fmt::format("port {} takes physical port a, whose address clear {} comes on side a",
+                             static_cast<char>('a' + port), catalog.input_ports.get_name(address_clear)));
+        }
+    }
+    const M10K_LINE write_enable = lines.get_input_port(DB_RAM_WRITE_ENABLE.a);
+    if (ram.mode == CDB_RAM_SINGLE_PORT && !ram.has(CDB_RAM_PACKED) && write_enable != M10K_LINE::NO_LINE &&
+        !is_on_side_a(write_enable)) {
+        fail("a single-port RAM that is not packed has its a_write_enable on side a");
+    }
 }
 
 // The size of a RAM, seen through the port that describes its content.
@@ -168,6 +240,7 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
     }
 
     auto config = std::make_unique<VRL_CONFIG_JW_M10K>(source.block);
+    TAKEN_LINES taken_lines;
     for (const JSON_VALUE& entry : entries.elements()) {
         CDB_ATOM_NODE* ram = source.find_atom(entry.at("atom"));
         if (config->get_atom_port_info(ram)) {
@@ -178,8 +251,9 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
             check_fits_m10k(ram, CUT_RAM_UTIL::get_data_width(ram, port), CUT_RAM_UTIL::get_address_width(ram, port),
                             entry);
         }
-        config->set_slice(ram, {read_lines(entry.at("lines")),
-                                static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});
+        const VRL_CFG_JW_M10K_SLICE_PORT_INFO lines = read_lines(entry.at("lines"), taken_lines);
+        check_control_lines(ram, lines, entry.at("lines"));
+        config->set_slice(ram, {lines, static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});
         if (const JSON_VALUE* words = entry.find("words")) {
             read_words(ram, *words);
         }
@@ -188,8 +262,35 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
     return config;
 }
 
+// Port A of an M20K has fewer multiplexers than its inputs have values.
+void check_m20k_port_a(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* ram) {
+    constexpr DB_INPUT_PORT_TYPE PORT_A_ENABLES[] = {DB_CLOCK_ENABLE0, DB_CLOCK_ENABLE2, VRL_RAM_NO_CONTROL};
+    const CATALOG& catalog = CATALOG::get();
+    const auto fail = [&](std::string_view complaint) {
+        source.json.at("atoms").fail(fmt::format("atom {}: {}", ram->get_id(), complaint));
+    };
+    const auto check_enable = [&](DB_INPUT_PORT_TYPE enable, std::string_view role) {
+        if (std::ranges::find(PORT_A_ENABLES, enable) == std::end(PORT_A_ENABLES)) {
+            fail(fmt::format("the {} clock enable of port a is {}; an M20K takes {} or {} there", role,
+                             catalog.input_ports.get_name(enable), catalog.input_ports.get_name(PORT_A_ENABLES[0]),
+                             catalog.input_ports.get_name(PORT_A_ENABLES[1])));
+        }
+    };
+    check_enable(CUT_RAM_UTIL::get_physical_port_clock_enable(ram, DB_RAM_ADDRESS.a), "input");
+    check_enable(CUT_RAM_UTIL::get_physical_port_core_clock_enable(ram, CDB_RAM_PORT_A), "core");
+    if (const DB_INPUT_PORT_TYPE clear = CUT_RAM_UTIL::get_physical_port_clear(ram, DB_RAM_ADDRESS.a);
+        clear != VRL_RAM_NO_CONTROL && clear != DB_CLEAR0) {
+        fail(fmt::format("the address clear of port a is {}; an M20K takes {} there",
+                         catalog.input_ports.get_name(clear), catalog.input_ports.get_name(DB_CLEAR0)));
+    }
+    if (!vrl_is_ram_clock(CUT_RAM_UTIL::get_physical_port_clock(ram, DB_RAM_DATA_IN.a))) {
+        fail("port a of an M20K needs a data-in clock, even in a ROM");
+    }
+}
+
 std::unique_ptr<VRL_CONFIG> read_m20k_block(const BLOCK_SOURCE& source) {
     check_rams(source, dev_is_kz_family(source.design.get_family()), 1);
+    check_m20k_port_a(source, source.block.atoms.front());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }
 

@@ -44,10 +44,6 @@ constexpr CLK_MUX CLK_MUXES[] = {
     {DB_IPORT_ACLR, 1, DS_DSP_ACLR1_MUX},
 };
 
-constexpr CDB_MAC_MODE_ENUM CHAINADDER_MODES[] = {
-    CDB_MAC_MODE_18X18_SUM, CDB_MAC_MODE_18X18_SYSTOLIC, CDB_MAC_MODE_18X18_CHAIN, CDB_MAC_MODE_18X18_CHAIN_ALT,
-    CDB_MAC_MODE_27X27,
-};
 // clang-format on
 
 void store_coef(NUV_BOOL_VECTOR& bank, unsigned index, int coef) {
@@ -281,7 +277,7 @@ void TRANSLATOR::do_chainadder_legality_check(const BLOCK& block) {
     if (!read_bool(block.logical, CGA_MAC_USE_CHAINADDER)) {
         return;
     }
-    VRL_CHECK(std::ranges::count(CHAINADDER_MODES, block.mode.basic_mode) > 0,
+    VRL_CHECK(std::ranges::count(VRL_DSP_CHAINADDER_MODES, block.mode.basic_mode) > 0,
               "invalid DSP mode for \"use_chainadder = true\"");
 
     const CDB_ATOM_NODE* driving_mac = nullptr;

@@ -9,6 +9,12 @@
 #include "h/vrl_bcm_sys.h"
 #include "platform/netlist/cga_interface.h"
 
+// The modes whose block may add the adder chain of the block before it.
+inline constexpr CDB_MAC_MODE_ENUM VRL_DSP_CHAINADDER_MODES[] = {
+    CDB_MAC_MODE_18X18_SUM,       CDB_MAC_MODE_18X18_SYSTOLIC, CDB_MAC_MODE_18X18_CHAIN,
+    CDB_MAC_MODE_18X18_CHAIN_ALT, CDB_MAC_MODE_27X27,
+};
+
 // False for an absent or dangling terminal. A constant is made by inverting the port's reference level, or not.
 bool vrl_dsp_is_port_inverted(const CDB_ATOM_NODE* logical, const CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE type);
 

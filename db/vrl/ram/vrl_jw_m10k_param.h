@@ -19,6 +19,10 @@ public:
     static int get_invalid_setting_for_bcm_attribute(CGA_ENUM_DATA_ENUM attribute);
     static int get_default_setting_for_bcm_attribute(CGA_ENUM_DATA_ENUM attribute);
 
+    // What the M10K calls wide, and the physical port that a logical port of the RAM takes, if any.
+    static bool is_wide_width(unsigned width);
+    static CDB_RAM_PORT_ENUM logical_to_physical_ram_port_map(const VRL_RAM& ram, CDB_RAM_PORT_ENUM logical_port);
+
 private:
     using PORT_INFO = VRL_CFG_JW_M10K_SLICE_PORT_INFO;
 
@@ -34,8 +38,6 @@ private:
     static bool lines_have_conflict(CGA_ENUM_DATA_ENUM attribute, int setting, NUV_ENUM_BASE other);
 
     // The mode and the two ports.
-    static bool is_wide_width(unsigned width);
-    static CDB_RAM_PORT_ENUM logical_to_physical_ram_port_map(const VRL_RAM& ram, CDB_RAM_PORT_ENUM logical_port);
     static void translate_mode_parameters(const VRL_RAM& ram, CDB_ATOM_NODE* physical);
     static void translate_output_parameters(const VRL_RAM& ram, CDB_ATOM_NODE* physical);
     static void translate_input_parameters(const VRL_RAM& ram, CDB_ATOM_NODE* physical);

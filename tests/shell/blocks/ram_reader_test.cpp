@@ -28,12 +28,12 @@ std::string m10k_with(std::string_view entry_keys) {
 }
 
 TEST(RamReader, ReadsLinesByNameOrNumberAndWordsIntoPlanes) {
-    const auto design = read_rams(ROM, m10k_with(R"("lines": {"clk1": "b_clk[3]", "89": 9}, "words": [1, 2, 3])"));
+    const auto design = read_rams(ROM, m10k_with(R"("lines": {"clk0": "b_clk[3]", "89": 9}, "words": [1, 2, 3])"));
     const CDB_ATOM_NODE* rom = design->get_atom_netlist().find_node(1);
     const auto* lines = design->get_config_db().find_config(rom)->as_jw_m10k_config()->get_atom_port_info(rom);
-    EXPECT_EQ(lines->get_input_port(DB_CLOCK1), 55);
+    EXPECT_EQ(lines->get_input_port(DB_CLOCK0), 55);
     EXPECT_EQ(lines->get_input_port(DB_RAM_READ_ENABLE.a), 9);
-    EXPECT_EQ(lines->get_input_port(DB_CLOCK0), 58);
+    EXPECT_EQ(lines->get_input_port(DB_CLOCK1), 58);
     EXPECT_EQ(CUT_RAM_UTIL::get_content(rom).to_string(), std::string(72, '0') + "0110" + "0101");
 }
 
@@ -42,26 +42,99 @@ TEST(RamReader, RefusesWhatWouldBeTranslatedWrongly) {
     // clang-format off
     const std::array<std::string, 3> cases[] = {
         {ROM, R"("kind": "m20k", "atoms": [1])",                      "kind: the family has no block of this kind"},
-        {R"("bool": {})", m10k_with(R"("lines": {})"),                "atom 1 lacks the enum attribute \"mode\""},
+        {R"("bool": {})", m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                "atom 1 lacks the enum attribute \"mode\""},
         {ROM, R"("kind": "m10k", "atoms": [1, 2])",                   "atoms: two RAMs must be packed"},
         {PACKED, R"("kind": "m10k", "atoms": [1, 2])",                "on different ports"},
         {ROM, R"("kind": "m10k", "atoms": [1], "rams": [])",          "rams: expected one entry for each"},
         {ROM, m10k_with(R"("lines": {"a_address": 0})"),              "lines.a_address: only a clock"},
         {ROM, m10k_with(R"("lines": {"clk0": "a_clk[4]"})"),          "lines.clk0: unknown line \"a_clk[4]\""},
         {ROM, m10k_with(R"("lines": {"clk0": 24, "33": 25})"),        "this input is given twice"},
-        {ROM, m10k_with(R"("lines": {})"),                            "rams[0]: a ROM needs \"words\""},
-        {ROM, m10k_with(R"("lines": {}, "words": [0, 0, 0, 0, 0])"),  "words: expected at most 4 entries"},
-        {ROM, m10k_with(R"("lines": {}, "words": [1048576])"),        "from 0 to 1048575"},
-        {PACKED, m10k_with(R"("lines": {})"),                         "half of an M10K cannot hold 512 words"},
-        {DEEP_PORT_B, m10k_with(R"("lines": {})"),                    "rams[0]: an M10K cannot hold 1024 words of 20"},
-        {WIDE_CONTENT, m10k_with(R"("lines": {}, "words": [])"),      "words: an M10K cannot hold 512 words of 40"},
-        {R"("enum": {"mode": "rom"})", m10k_with(R"("lines": {}, "words": [])"), "has no data width"},
-        {with_content, m10k_with(R"("lines": {}, "words": [])"),      "has the attribute \"content\" already"},
-        {with_content, m10k_with(R"("lines": {})"),                   "has 4 bits; its widths need 80"},
+        {ROM, m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "rams[0]: a ROM needs \"words\""},
+        {ROM, m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [0, 0, 0, 0, 0])"),  "words: expected at most 4 entries"},
+        {ROM, m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [1048576])"),        "from 0 to 1048575"},
+        {PACKED, m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                         "half of an M10K cannot hold 512 words"},
+        {DEEP_PORT_B, m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                    "rams[0]: an M10K cannot hold 1024 words of 20"},
+        {WIDE_CONTENT, m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [])"),      "words: an M10K cannot hold 512 words of 40"},
+        {R"("enum": {"mode": "rom"})", m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [])"), "has no data width"},
+        {with_content, m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [])"),      "has the attribute \"content\" already"},
+        {with_content, m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                   "has 4 bits; its widths need 80"},
     };
     // clang-format on
     for (const auto& row : cases) {
         EXPECT_REFUSED(read_rams(row[0], row[1]), testing::HasSubstr(row[2]));
+    }
+}
+
+// The translator looks a line up for every clock and clear that a port with a place on the block names, and each side
+// of the block has one multiplexer for each group of lines.
+TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
+    const std::string registered_rom =
+        R"("enum": {"mode": "rom", "a_output_clock": "clk1"}, "uint": {"a_data_width": 20, "a_address_width": 2},
+           "bool": {"a_output_registered": true})";
+    const std::string two_ports =
+        R"("enum": {"mode": "true_dual_port", "b_output_clear": "clr1"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
+    const std::string one_port =
+        R"("enum": {"mode": "single_port", "b_output_clear": "clr1"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
+    const std::string address_cleared =
+        R"("enum": {"mode": "single_port", "a_address_clear": "clr0"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
+    const std::string packed_on_b = R"("enum": {"mode": "single_port", "physical_port": "b", "a_address_clear": "clr0"},
+        "bool": {"packed": true}, "uint": {"a_data_width": 20, "a_address_width": 8})";
+    const std::string words = R"(, "words": [])";
+    // clang-format off
+    const std::array<std::string, 3> cases[] = {
+        {ROM,          m10k_with(R"("lines": {"clk0": "b_clk[3]"})" + words),                    "(no error)"},
+        {ROM,          m10k_with(R"("lines": {"clk0": "a_clear[0]"})" + words),                  "lines.clk0: this input comes on a line of the group clk, not clear"},
+        {ROM,          m10k_with(R"("lines": {"clk0": "a_clk[0]", "ena0": "a_ce1[1]"})" + words), "lines.ena0: this input comes on a line of the group ce0, not ce1"},
+        {ROM,          m10k_with(R"("lines": {"clk0": "a_clk[0]", "clk1": "a_clk[1]"})" + words), "lines.clk1: this side of the block takes a_clk[0] for the group already"},
+        {ROM,          m10k_with(R"("lines": {"clk0": "a_clk[0]", "clk1": "b_clk[1]"})" + words), "(no error)"},
+        {ROM,          m10k_with(R"("lines": {})" + words),                                      "rams[0].lines: atom 1: the address clock of port a is clk0, which needs a line"},
+        {registered_rom, m10k_with(R"("lines": {"clk0": "a_clk[0]"})" + words),
+                                                                                                   "atom 1: the output clock of port a is clk1, which needs a line"},
+        {two_ports,    m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "atom 1: the output clear of port b is clr1, which needs a line"},
+        {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "(no error)"},
+        {address_cleared, m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),  "atom 1: port a takes physical port a, whose address clear clr0 comes on side a"},
+        {packed_on_b,  m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),     "(no error)"},
+        {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "a_write_enable": "b_we[0]"})"), "atom 1: a single-port RAM that is not packed has its a_write_enable on side a"},
+        {packed_on_b,  m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "a_clear[0]", "a_write_enable": "b_we[0]"})"), "(no error)"},
+    };
+    // clang-format on
+    for (const auto& row : cases) {
+        EXPECT_REFUSED(read_rams(row[0], row[1]), testing::HasSubstr(row[2])) << row[0] << row[1];
+    }
+}
+
+TEST(RamReader, RefusesWhatPortAOfAnM20kLacksAndAClearThatComesByAnotherWay) {
+    constexpr const char* RAM = R"("enum": {{"mode": "single_port"{}}}, "uint": {{"a_data_width": 8}})";
+    const auto read_m20k = [&](std::string_view enums, std::string_view more) {
+        return read_design(fmt::format(R"({{"family": "kazmerv",
+            "atoms": [{{"id": 1, "type": "virtual_pins"}}, {{"id": 2, "type": "ram", {}{}}}],
+            "blocks": [{{"name": "block", "kind": "m20k", "atoms": [2]}}]}})",
+                                       fmt::format(fmt::runtime(RAM), enums), more));
+    };
+    const auto clear = [](std::string_view route) {
+        return fmt::format(
+            R"(, "routing_element": "atom", "inputs": [{{"port": "clr0", "from": {{"atom": 1, "port": "out"}}{}}}])",
+            route);
+    };
+    // clang-format off
+    const std::array<std::string, 3> cases[] = {
+        {R"(, "a_input_clock_enable": "ena2", "a_core_clock_enable": "ena0", "a_address_clear": "clr0")", "", "(no error)"},
+        {R"(, "a_input_clock_enable": "ena1")", "",    "blocks[0].atoms: atom 2: the input clock enable of port a is ena1; an M20K takes ena0 or ena2 there"},
+        {R"(, "a_core_clock_enable": "ena3")", "",     "the core clock enable of port a is ena3"},
+        {R"(, "a_address_clear": "clr1")", "",         "atom 2: the address clear of port a is clr1; an M20K takes clr0 there"},
+        {R"(, "a_data_in_clock": "none")", "",       "atom 2: port a of an M20K needs a data-in clock, even in a ROM"},
+        {R"(, "ecc_pipeline_stage": "on")", R"(, "bool": {"ecc": true})", "(no error)"},
+        {R"(, "ecc_pipeline_stage": "on")", "",        "atoms[1].enum.ecc_pipeline_stage: on needs the bool attribute ecc"},
+        {"", clear(R"(, "route": ["lab_clock", "global_local_sel", "m20k_input"])"),                  "(no error)"},
+        {"", clear(R"(, "route": ["leim", "control_input", "global_local_sel", "m20k_input"])"),      "(no error)"},
+        {"", clear(""),                                      "atoms[1].inputs[0]: a ram with a routing_element needs a route for each clear"},
+        {"", clear(R"(, "route": ["leim", "m20k_input"])"), "atoms[1].inputs[0].route: a clear comes to an M20K by [lab_clock, global_local_sel, m20k_input] or"},
+        {"", R"(, "inputs": [{"port": "clr0", "from": {"atom": 1, "port": "out"}, "route": ["leim", "control_input", "m20k_input"]}])",
+                                                        "inputs[0].route: of the inputs of a ram, only a clr0 or clr1"},
+    };
+    // clang-format on
+    for (const auto& row : cases) {
+        EXPECT_REFUSED(read_m20k(row[0], row[1]), testing::HasSubstr(row[2])) << row[0] << row[1];
     }
 }
 

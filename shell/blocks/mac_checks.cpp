@@ -1,0 +1,138 @@
+#include "shell/blocks/mac_checks.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "db/vrl/dsp/vrl_dsp_mode.h"
+#include "db/vrl/dsp/vrl_dsp_param.h"
+#include "platform/catalog/catalog.h"
+#include "shell/atom_reader.h"
+
+namespace {
+
+// The translator walks back from a clock or a clear through the multiplexers in front of the block until it meets the
+// line that the signal comes on.
+constexpr CDB_RE_TYPE ROUTE_STARTS[] = {CDB_RE_LEIM_ENUM, CDB_RE_LAB_CLOCK};
+constexpr CDB_RE_TYPE ROUTE_PASSES[] = {CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_DSP_INPUT};
+
+// The controls share one register bank; each has a bypass set of its own.
+constexpr DB_INPUT_PORT_TYPE CONTROLS[] = {DB_IPORT_ACCUMULATE, DB_IPORT_LOAD_CONST, DB_IPORT_NEGATE, DB_IPORT_SUBTRACT,
+                                           DB_IPORT_SUBTRACT_ALT};
+
+constexpr CGA_ENUM_DATA_ENUM OPERAND_SOURCES[] = {CGA_MAC_AX_SOURCE, CGA_MAC_BX_SOURCE, CGA_MAC_BY_SOURCE};
+
+std::string name_elements(std::span<const CDB_RE_TYPE> elements) {
+    std::vector<std::string_view> names;
+    for (const CDB_RE_TYPE element : elements) {
+        names.push_back(CATALOG::get().routing_elements.get_name(element));
+    }
+    return fmt::format("{}", fmt::join(names, " or "));
+}
+
+void check_route(const JSON_VALUE& input, DB_INPUT_PORT_TYPE port) {
+    const JSON_VALUE* route = input.find("route");
+    if (!route) {
+        return;
+    }
+    if ((port != DB_IPORT_CLK && port != DB_IPORT_ACLR) || !input.find("from")) {
+        route->fail("of the inputs of a mac, only a clk or an aclr that a signal drives has a route");
+    }
+    const std::span<const JSON_VALUE> elements = route->elements();
+    if (elements.empty()) {
+        route->fail(fmt::format("a clk or aclr of a mac comes from {}", name_elements(ROUTE_STARTS)));
+    }
+    for (size_t index = 0; index < elements.size(); ++index) {
+        const std::span<const CDB_RE_TYPE> allowed = index == 0 ? std::span(ROUTE_STARTS) : std::span(ROUTE_PASSES);
+        if (std::ranges::find(allowed, elements[index].as_named(CATALOG::get().routing_elements)) == allowed.end()) {
+            elements[index].fail(
+                index == 0
+                    ? fmt::format("a clk or aclr of a mac comes from {}", name_elements(allowed))
+                    : fmt::format("after its first element, a route to a mac passes only {}", name_elements(allowed)));
+        }
+    }
+}
+
+std::string_view get_mode_name(const CDB_ATOM_NODE& mac, CDB_MAC_MODE_ENUM mode) {
+    return mac.get_type_info().find_attribute(CGA_MAC_MODE)->get_value_name(mode);
+}
+
+bool is_on(const CDB_ATOM_NODE& mac, CGA_BOOL_DATA_ENUM flag) {
+    return mac.find_number(flag).value_or(0) != 0;
+}
+
+// The scan chain takes the place of ay only where the pin maps of the mode have room for it.
+bool has_scan_input(const VRL_DSP_MODE& mode) {
+    return mode.mode_class.like == VRL_DSP_SIZE::M18X18 ||
+           (mode.mode_class.like == VRL_DSP_SIZE::M27X27 && !mode.is_preadder_mode);
+}
+
+void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode) {
+    const CUT_MAC_UNIFIED_UTIL mac_util;
+    const bool uses_scan_in = is_on(mac, CGA_MAC_AY_USE_SCAN_IN);
+    std::optional<std::pair<DB_INPUT_PORT_TYPE, CDB_MAC_CLK_ENUM>> registered_control;
+    for (const JSON_VALUE& input : json.get_elements("inputs")) {
+        const DB_INPUT_PORT_TYPE port = read_port(mac, input.at("port"), CATALOG::get().input_ports);
+        check_route(input, port);
+        if (!input.find("from") && !input.find("tie")) {
+            continue;
+        }
+        if (port == DB_IPORT_SCAN_IN && uses_scan_in && !has_scan_input(mode)) {
+            input.fail(fmt::format("with ay_use_scan_in, mode {}{} has no y_scan_in",
+                                   get_mode_name(mac, mode.basic_mode),
+                                   mode.mode_class.like == VRL_DSP_SIZE::M27X27 ? " with the pre-adder" : ""));
+        }
+        const CDB_MAC_CLK_ENUM clock = mac_util.get_input_port_clock(&mac, port);
+        if (std::ranges::find(CONTROLS, port) == std::end(CONTROLS) || clock == CDB_MAC_CLK_NONE) {
+            continue;
+        }
+        if (registered_control && registered_control->second != clock) {
+            const CATALOG& catalog = CATALOG::get();
+            const CGA_ATTRIBUTE& clocks = *mac.get_type_info().find_attribute(CGA_MAC_OUTPUT_CLOCK);
+            input.fail(fmt::format("{} is registered on {}, but {} on {}; the registered controls have one clock",
+                                   catalog.input_ports.get_name(port), clocks.get_value_name(clock),
+                                   catalog.input_ports.get_name(registered_control->first),
+                                   clocks.get_value_name(registered_control->second)));
+        }
+        registered_control = {port, clock};
+    }
+}
+
+// A default never breaks these rules, so the attribute that does is given in the file.
+void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode) {
+    const auto fail = [&](CGA_KEY key, std::string_view complaint) {
+        find_attribute_member(mac, json, key)->fail(complaint);
+    };
+    const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) {
+        return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == CDB_MAC_OP_SRC_PREADDER;
+    };
+    for (const CGA_ENUM_DATA_ENUM source : OPERAND_SOURCES) {
+        if (is_from_preadder(source) && !mode.is_preadder_mode) {
+            fail(source, "the pre-adder is on only where ay_source is PREADDER");
+        }
+    }
+    const bool subtracts_a = is_on(mac, CGA_MAC_PREADDER_SUBTRACT_A);
+    if ((is_from_preadder(CGA_MAC_BX_SOURCE) || is_from_preadder(CGA_MAC_BY_SOURCE)) &&
+        subtracts_a != is_on(mac, CGA_MAC_PREADDER_SUBTRACT_B)) {
+        fail(subtracts_a ? CGA_MAC_PREADDER_SUBTRACT_A : CGA_MAC_PREADDER_SUBTRACT_B,
+             "B takes its operand from the pre-adder, so preadder_subtract_a and preadder_subtract_b agree");
+    }
+    if (is_on(mac, CGA_MAC_USE_CHAINADDER) &&
+        std::ranges::find(VRL_DSP_CHAINADDER_MODES, mode.basic_mode) == std::end(VRL_DSP_CHAINADDER_MODES)) {
+        std::vector<std::string_view> names;
+        for (const CDB_MAC_MODE_ENUM chain_mode : VRL_DSP_CHAINADDER_MODES) {
+            names.push_back(get_mode_name(mac, chain_mode));
+        }
+        fail(CGA_MAC_USE_CHAINADDER, fmt::format("mode {} has no chain adder; the modes with one are {}",
+                                                 get_mode_name(mac, mode.basic_mode), fmt::join(names, ", ")));
+    }
+}
+
+}  // namespace
+
+void check_mac_atom(const CDB_ATOM_NODE& mac, const JSON_VALUE& json) {
+    const VRL_DSP_MODE mode(&mac, CUT_MAC_UNIFIED_UTIL());
+    check_inputs(mac, json, mode);
+    check_attributes(mac, json, mode);
+}

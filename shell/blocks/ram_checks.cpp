@@ -1,0 +1,72 @@
+#include "shell/blocks/ram_checks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/catalog/catalog.h"
+#include "platform/netlist/cut_ram_util.h"
+#include "shell/atom_reader.h"
+
+namespace {
+
+// The ways by which a clear reaches an M20K, farthest element first: the translator walks back along them to tell a
+// global clear from a local one, and knows no other.
+const std::vector<CDB_RE_TYPE> CLEAR_ROUTES[] = {
+    {CDB_RE_LAB_CLOCK, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_M20K_INPUT},
+    {CDB_RE_LEIM_ENUM, CDB_RE_CONTROL_INPUT, CDB_RE_M20K_INPUT},
+    {CDB_RE_LEIM_ENUM, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_M20K_INPUT},
+    {CDB_RE_LEIM_ENUM, CDB_RE_CONTROL_INPUT, CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_M20K_INPUT},
+};
+
+std::string name_clear_routes() {
+    std::vector<std::string> routes;
+    for (const std::vector<CDB_RE_TYPE>& route : CLEAR_ROUTES) {
+        std::vector<std::string_view> names;
+        names.reserve(route.size());
+        for (const CDB_RE_TYPE element : route) {
+            names.push_back(CATALOG::get().routing_elements.get_name(element));
+        }
+        routes.push_back(fmt::format("[{}]", fmt::join(names, ", ")));
+    }
+    return fmt::format("{}", fmt::join(routes, " or "));
+}
+
+// Only a KZ block RAM with a routing element of its own looks at the way that its clears come.
+void check_routes(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
+    const bool has_clear_routes = dev_is_kz_family(family) && ram.get_routing_element();
+    for (const JSON_VALUE& input : json.get_elements("inputs")) {
+        const DB_INPUT_PORT_TYPE port = read_port(ram, input.at("port"), CATALOG::get().input_ports);
+        const bool is_driven_clear = (port == DB_CLEAR0 || port == DB_CLEAR1) && input.find("from");
+        const JSON_VALUE* route = input.find("route");
+        if (route && !(has_clear_routes && is_driven_clear)) {
+            route->fail(
+                "of the inputs of a ram, only a clr0 or clr1 that a signal drives has a route, and only on KZ "
+                "where the ram has a routing_element");
+        }
+        if (!has_clear_routes || !is_driven_clear) {
+            continue;
+        }
+        if (!route) {
+            input.fail("a ram with a routing_element needs a route for each clear that a signal drives");
+        }
+        std::vector<CDB_RE_TYPE> elements;
+        for (const JSON_VALUE& element : route->elements()) {
+            elements.push_back(element.as_named(CATALOG::get().routing_elements));
+        }
+        if (std::ranges::find(CLEAR_ROUTES, elements) == std::end(CLEAR_ROUTES)) {
+            route->fail("a clear comes to an M20K by " + name_clear_routes());
+        }
+    }
+}
+
+}  // namespace
+
+void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
+    if (CUT_RAM_UTIL::get_ecc_pipeline_stage_enabled(&ram) == CDB_RAM_FEATURE_ON &&
+        !CUT_RAM_UTIL::ram_mode_is(&ram, CDB_RAM_PORT_A, CDB_RAM_ECC)) {
+        find_attribute_member(ram, json, CGA_RAM_ECC_PIPELINE_STAGE)->fail("on needs the bool attribute ecc");
+    }
+    check_routes(ram, json, family);
+}
