@@ -5,14 +5,11 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/project/chip_file.h"
 #include "shell/result_writer.h"
-#include "tests/designs/dpa_designs.h"
+#include "tests/designs/block_builders.h"
 #include "tests/designs/dqs_designs.h"
 #include "tests/designs/dsp_designs.h"
 #include "tests/designs/lab_designs.h"
-#include "tests/designs/lutram_designs.h"
 #include "tests/designs/memory_designs.h"
-#include "tests/designs/pcie_designs.h"
-#include "tests/designs/ram_designs.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -120,31 +117,6 @@ TEST_P(JwRoundTrip, WithTheBlockConfigurationBundle) {
     }
 }
 
-using ADD_BLOCK = void (*)(DESIGN_BUILDER& design, std::mt19937& random);
-
-struct KIND {
-    const char* name;
-    ADD_BLOCK add_block;
-    bool is_jw;
-    bool is_kz;
-};
-
-// clang-format off
-constexpr KIND KINDS[] = {
-    //                                         JW     KZ
-    {"lab",         add_lab_block,             true,  true},
-    {"lutram",      add_lutram_block,          true,  true},
-    {"m10k",        add_m10k_block,            true,  false},
-    {"packed m10k", add_packed_m10k_block,     true,  false},
-    {"m20k",        add_m20k_block,            false, true},
-    {"dsp",         add_dsp_block,             true,  true},
-    {"dqs",         add_dqs_block,             true,  false},
-    {"memory",      add_memory_block,          true,  false},
-    {"pcie",        add_pcie_block,            true,  false},
-    {"dpa",         add_dpa_block,             false, true},
-};
-// clang-format on
-
 // Those that change what a translation writes. Seed s sets switch i to bit i of s, so that each kind meets every
 // combination.
 constexpr const char* VARIED_SWITCHES[] = {"fkz_enable_vrl_bcm_netlist", "vrl2_use_auto_translator_flow",
@@ -158,8 +130,8 @@ bool is_on(unsigned seed, std::string_view name) {
 // A KZ LAB stops where there is a bundle, as the README says; no other seeded design may.
 TEST_P(EachRoundTrip, SeededDesignsOfEveryKindWithTheSwitchesVaried) {
     const bool is_jw = dev_is_jw_family(GetParam());
-    for (const KIND& kind : KINDS) {
-        if (!(is_jw ? kind.is_jw : kind.is_kz)) {
+    for (const BLOCK_BUILDER& kind : BLOCK_BUILDERS) {
+        if (!kind.is_in(GetParam())) {
             continue;
         }
         for (unsigned seed = 0; seed < SEEDS_PER_KIND; ++seed) {
