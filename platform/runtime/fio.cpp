@@ -110,6 +110,11 @@ void FIO_DUMP_FILE::open(std::string path, const char* mode, FIO_DUMP_OWNER owne
     m_path = std::move(path);
     m_file = fio_open(m_path, mode);
     m_owner = owner;
+    m_failure = m_file ? "" : std::strerror(errno);
+}
+
+std::string FIO_DUMP_FILE::describe_open_failure() const {
+    return describe_failure(m_path, "write", m_failure.c_str());
 }
 
 // After the first failure nothing more is asked of the file, so that it ends with what fitted.

@@ -35,6 +35,8 @@ public:
 
     // False when the file could not be opened, which is no failure: such a dump is skipped.
     explicit operator bool() const { return m_file != nullptr; }
+    // Why the file could not be opened, for a dump that is not to be skipped: "NAME: cannot write: WHY".
+    std::string describe_open_failure() const;
     void open(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
     // Writes the text as it is, to an open file. After a failure nothing more is written.
     void write(std::string_view text);
@@ -44,7 +46,7 @@ private:
     std::string m_path;
     FIO_FILE m_file;
     FIO_DUMP_OWNER m_owner = FIO_DUMP_OWNER::COMMAND;
-    std::string m_failure;  // why the file is not whole, once a write has failed
+    std::string m_failure;  // why the file is not whole, once a write has failed, or why it could not be opened
 };
 
 // The owner's dumps that were cut short since it last asked, in order and each failure once: "NAME: cannot write: WHY".
