@@ -55,10 +55,17 @@ std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 // The whole of a regular file. Throws MSG_USER_ERROR.
 std::string fio_read_file(const std::string& path);
 
+// Keeps every FIO_ATOMIC_FILE off one file, which writing would destroy: off the path that names it, as that path
+// resolves now; off the file that is there now, by whatever path or link; and off whatever file is at that resolved
+// path when a write begins, as after an editor has saved a new one in its place. A refusal ends with the reason. The
+// file kept before is let go.
+void fio_keep_file(const std::string& path, std::string reason);
+
 // A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
 // It is written without a name in the target's folder, and named only for the instant before it replaces the target,
 // so a killed process leaves nothing, or at most that short name, which a later write of the same file removes.
-// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR.
+// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR, the kept file's refusal first, before
+// anything is made.
 class FIO_ATOMIC_FILE {
 public:
     explicit FIO_ATOMIC_FILE(std::string path);
