@@ -9,6 +9,7 @@
 #include "platform/catalog/catalog.h"
 #include "platform/config/vrl_config_kz_lutram.h"
 #include "shell/block_reader.h"
+#include "shell/name_scope.h"
 
 namespace {
 
@@ -28,8 +29,11 @@ void check_depth(const CDB_ATOM_NODE& atom, int index, const JSON_VALUE& slice, 
     }
 }
 
-void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
+void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
     const JSON_VALUE* lines = slice.find("lines");
+    if (lines) {
+        refuse_out_of_scope(*lines, NAME_PLACE::LUTRAM_LINE, family);
+    }
     for (const DB_INPUT_PORT_TYPE port : LUTRAM_CONTROL_PORTS) {
         const std::string_view name = CATALOG::get().input_ports.get_name(port);
         const CDB_ATOM_ITERM* iterm = atom.get_input_term_by_type(port, 0);
@@ -74,7 +78,7 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         check_depth(*atom, slice, json, source.design.get_family());
 
         PORT_INFO info;
-        read_lines(info, *atom, json);
+        read_lines(info, *atom, json, source.design.get_family());
         read_outputs(info, taken_outputs[slice / LUTRAM_SLICES_PER_ALE], json.at("outputs"));
         // An inverted clear from the clock network has the settings of no clear at all, so no lock would object.
         if (clear_line && *clear_line != info.get_input_port(DB_IPORT_ACLR)) {

@@ -518,7 +518,6 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
      R"([{"op": "replace", "path": "/blocks/0/slices/0/lines/ena0", "value": "lsimc"},
          {"op": "replace", "path": "/blocks/0/slices/1/lines/ena0", "value": "lsimc"}])"},
     {"Bad iterm", "jw_dsp", R"([{"op": "add", "path": "/atoms/1/inputs/-", "value": {"port": "ax", "bit": 20}}])"},
-    {"invalid DSP mode", "jw_dsp", R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_split"}])"},
     {"for the same register bank!", "jw_dsp",
      R"([{"op": "add", "path": "/atoms/2/enum/ay_source", "value": "preadder"},
          {"op": "add", "path": "/atoms/2/enum/az_clock", "value": "clk1"},

@@ -54,7 +54,7 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
         EXPECT_REFUSED(read_lab(test.first), testing::HasSubstr(test.second));
     }
     EXPECT_REFUSED(read_lab(R"("fragments": [1, 2])", R"("overrides": {"xale0__xlut__lut_mode": 0},)"),
-                   testing::HasSubstr("only the LABs of a KZ family take overrides"));
+                   testing::HasSubstr("blocks[0].overrides: overrides: only the LABs of a KZ family have it"));
 }
 
 // A block of the one atom 1, whose ports in `driven` have signals. The refusal, or "(no error)".

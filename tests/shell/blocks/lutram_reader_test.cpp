@@ -1,20 +1,23 @@
 #include <fmt/format.h>
 
+#include "platform/catalog/blocks/lutram_catalog.h"
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-// A signal drives the write clock of atom 2. Atom 3 has 64 words, and atom 4 has 128; 1 and 5 are plain.
+// A signal drives the write clock of atom 2. Atom 3 has 64 words where the family has them, and atom 4 has 128; 1 and
+// 5 are plain.
 void read_block(std::string_view family, std::string_view keys) {
+    const int deep = family == "jowellv" ? LUTRAM_32_DEEP_ADDRESS_WIDTH : LUTRAM_64_DEEP_ADDRESS_WIDTH;
     read_design(fmt::format(R"({{"family": "{}", "atoms": [
         {{"id": 1, "type": "lutram"}},
         {{"id": 2, "type": "lutram", "inputs": [{{"port": "clk0", "from": {{"atom": 1, "port": "lutram_dataout"}}}}]}},
-        {{"id": 3, "type": "lutram", "uint": {{"address_width": 6}}}},
+        {{"id": 3, "type": "lutram", "uint": {{"address_width": {}}}}},
         {{"id": 4, "type": "lutram", "uint": {{"address_width": 7}}}},
         {{"id": 5, "type": "lutram"}}],
         "blocks": [{{"name": "m", "kind": "lutram", {}}}]}})",
-                            family, keys));
+                            family, deep, keys));
 }
 
 std::string slice(int index, int atom, std::string_view keys = R"("outputs": ["ble0_leout0"])") {
@@ -38,7 +41,7 @@ TEST(LutramReader, RefusesSlicesThatDescribeNoBlock) {
         {"1", slice(0, 1, R"("outputs": [0], "lines": {"clk": 6})"),
          R"(slices[0].lines: unknown key "clk"; expected one of aclr, clk0, clk1, ena0, ena1, ena2)"},
         {"2", slice(0, 2), R"(slices[0]: a signal drives "clk0" of atom 2, so "lines" must give its line)"},
-        {"3", slice(0, 3), "slices[0]: atom 3 has an address of 6 bits; this family's LUTRAM takes at most 5"},
+        {"4", slice(0, 4), "slices[0]: atom 4 has an address of 7 bits; this family's LUTRAM takes at most 5"},
         {"4", slice(0, 4), "slices[0]: atom 4 has an address of 7 bits; this family's LUTRAM takes at most 6",
          "kazmerv"},
         {"3", slice(1, 3), "slices[0]: atom 3 has 64 words and fills its ALE, so its slice must be even", "kazmerv"},
