@@ -35,7 +35,7 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
     const std::pair<const char*, const char*> CASES[] = {
         {R"("fragments": [2, 1])", "ales[0].fragments[0]: fragment 0 holds a LUT"},
         {R"("fragments": [1])", "ales: atom 2 is in no fragment"},
-        {R"("fragments": [1, 2, 2])", "fragments[2]: atom 2 has a place already"},
+        {R"("fragments": [1, 2, 2])", "fragments[2]: atom 2 is in another fragment already"},
         {R"("fragments": [1, 2]}, {"index": 6)", "ales[1].index: ALE 6 is given twice"},
         {R"("fragments": [1, 2], "items": {"clock": ["clear0"]})", "items.clock[0]: unknown name \"clear0\""},
         {R"("fragments": [1, 2], "items": {"clock": [38, 38, 38]})", "items.clock: expected at most 2 entries"},
