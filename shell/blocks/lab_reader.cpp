@@ -116,6 +116,7 @@ private:
             check_lut6_pins(json, m_lab, ale);
         } else {
             check_register_controls(json, m_lab, ale);
+            check_chains(json, m_lab, ale);
         }
     }
 
