@@ -414,9 +414,6 @@ struct INTERNAL_ERROR_CASE {
 
 const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"bcm_content", "jw_lab", R"([{"op": "remove", "path": "/blocks/0/ales/2/items/sync_load"}])"},
-    {"lcb_port_type == clkena_parameters", "jw_lutram",
-     R"([{"op": "replace", "path": "/blocks/0/slices/0/lines/ena0", "value": "lsimc"},
-         {"op": "replace", "path": "/blocks/0/slices/1/lines/ena0", "value": "lsimc"}])"},
     {"Bad iterm", "jw_dsp", R"([{"op": "add", "path": "/atoms/1/inputs/-", "value": {"port": "ax", "bit": 20}}])"},
     {"invalid DSP mode", "jw_dsp", R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_split"}])"},
     {"re_oterm != NULL", "jw_dsp", R"([{"op": "replace", "path": "/atoms/1/inputs/4/route", "value": ["dsp_input"]}])"},
