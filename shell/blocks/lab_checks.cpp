@@ -131,10 +131,11 @@ std::vector<CHAIN_END> get_destinations(int z) {
 
 std::string describe_ends(const std::vector<CHAIN_END>& ends, int lab) {
     std::vector<std::string> texts;
+    texts.reserve(ends.size());
     for (const auto& [lab_offset, z] : ends) {
         texts.push_back(fmt::format("{{\"lab\": {}, \"z\": {}}}", lab + lab_offset, z));
     }
-    return fmt::format("{}", fmt::join(texts, " or "));
+    return fmt::to_string(fmt::join(texts, " or "));
 }
 
 // One end of a chain at position z. An input may also be tied to ground where the LAB has a tie-off.
