@@ -121,6 +121,7 @@ private:
             check_lut6_pins(json, m_lab, ale);
         } else {
             check_register_controls(json, m_lab, ale);
+            check_chains(json, m_lab, ale);
         }
     }
 
@@ -137,7 +138,7 @@ private:
                 id.fail(fmt::format("fragment {} holds a {}", fragment, holds_lut ? "LUT" : "register"));
             }
             if (atom->get_location_index() != DEV_ILLEGAL_GLOBAL_ID) {
-                id.fail(fmt::format("atom {} has a place already", atom->get_id()));
+                id.fail(fmt::format("atom {} is in another fragment already", atom->get_id()));
             }
             atom->set_location_index(m_site);
             m_lab.set_atom_in_fragment(ale, fragment, atom);
