@@ -81,7 +81,7 @@ std::vector<TRIAL> make_trials(const SCOPED_NAME& row, std::string_view family) 
         {"mlab", "true"},
         {"chain_index", "1"},
         {"overrides", R"({"xale0__xlut__lut_mode": "LUT6_SLM"})"},
-        {"chains", R"([null, {"carry_in": "gnd"}])"},
+        {"chains", R"([{"carry_in": "gnd"}])"},
         {"lut_mask", fmt::format("\"{:064}\"", 0)},
         {"used_inputs", R"(["labclka"])"},
     };
