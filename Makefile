@@ -10,8 +10,9 @@ export JOBS
 .PHONY: run test lint format bench fuzz catalogue setup
 MAKEFLAGS += --no-print-directory
 
+# The build speaks only when it fails, so that the designs' lines stand alone.
 run: setup build/release/build.ninja
-	@cmake --build build/release -j $(JOBS) --target vantrel_sh
+	@output=$$(cmake --build build/release -j $(JOBS) --target vantrel_sh 2>&1) || { echo "$$output" >&2; exit 1; }
 	@mkdir -p build/results
 	@for design in $(DESIGN); do \
 	    output=$$(build/release/bin/vantrel_sh scripts/translate.tcl "$$design" \

@@ -4,7 +4,6 @@
 
 #include "fuzz/design_mutator.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/msg.h"
 #include "shell/design_reader.h"
@@ -26,21 +25,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     return 0;
 }
 
-namespace {
-
-// Opening the fresh design closes the one that was translated, as a new shell would.
-void expect_same_after_loading(std::string_view text, const DESIGN& design, const std::string& result) {
-    const std::string payload = save_chip_payload(design);
-    const std::unique_ptr<DESIGN> fresh = read_design(text);
-    fresh->open();
-    load_chip_payload(*fresh, payload);
-    if (const std::string loaded = get_result(*fresh); loaded != result) {
-        report_finding("the loaded chip gives another result", describe_difference(result, loaded));
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The length picks the rarer paths, so that a run can be repeated from its input alone.
     cfg_set("vrl2_use_auto_translator_flow", size % 8 == 0);
@@ -50,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::unique_ptr<DESIGN> design = read_design(text);
         if (design->get_family() == get_fuzzed_family()) {
             design->open();
-            const std::string result = translate(*design, true);
-            run_or_stop("saving and loading the chip", [&] { expect_same_after_loading(text, *design, result); });
+            translate(*design, true);
+            run_or_stop("saving and loading the chip", [&] {
+                if (const std::string difference = compare_reloaded_chip(*design, text); !difference.empty()) {
+                    report_finding("the loaded chip gives another result", difference);
+                }
+            });
         }
     });
     return 0;

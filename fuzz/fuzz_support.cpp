@@ -103,6 +103,14 @@ std::string describe_difference(std::string_view before, std::string_view after)
                        line(before), line(after));
 }
 
+std::string compare_reloaded_chip(const DESIGN& design, std::string_view text) {
+    return compare_reloaded_chip(design, [&] {
+        std::unique_ptr<DESIGN> fresh = read_design(text);
+        fresh->open();
+        return fresh;
+    });
+}
+
 void report_finding(std::string_view what, std::string_view details) {
     fmt::print(stderr, "{}: {}\n", what, details);
     std::abort();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/project/chip_file.h"
 #include "platform/project/design.h"
 
 inline std::string_view as_text(const uint8_t* data, size_t size) {
@@ -35,6 +36,21 @@ std::string translate(DESIGN& design, bool regenerate);
 
 // Where two texts, such as two results, first differ: the line, and what it holds in each.
 std::string describe_difference(std::string_view before, std::string_view after);
+
+// Saves the translated design's chip and loads it into the same design built again by make_fresh, which gives it open
+// and so closes the first, as a new shell would. Gives where the loaded chip's result differs from the first one's, or
+// nothing. What saving or loading refuses is thrown.
+template <typename MAKE_FRESH>
+std::string compare_reloaded_chip(const DESIGN& design, MAKE_FRESH make_fresh) {
+    const std::string result = get_result(design);
+    const std::string payload = save_chip_payload(design);
+    const auto fresh = make_fresh();
+    load_chip_payload(*fresh, payload);
+    const std::string loaded = get_result(*fresh);
+    return loaded == result ? std::string() : describe_difference(result, loaded);
+}
+// The same, with the design read again from its text.
+std::string compare_reloaded_chip(const DESIGN& design, std::string_view text);
 
 // A finding: it is shown, and the process aborts, so that the fuzzer keeps the input.
 [[noreturn]] void report_finding(std::string_view what, std::string_view details);

@@ -26,3 +26,5 @@ inline constexpr std::string_view VRL_SWITCHES[] = {
 
 // Followed by the name of an instance, a DQS group or a memory interface's site, it asks for that one's own dump.
 inline constexpr std::string_view VRL_SWITCH_DUMP_PREFIX = "vrl_dump_";
+// The name that a diziror memory interface's dump takes instead of its site's.
+inline constexpr std::string_view VRL_DUMP_NAME_HMCPHY = "hmcphy";

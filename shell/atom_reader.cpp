@@ -7,6 +7,7 @@
 #include "shell/blocks/mac_checks.h"
 #include "shell/blocks/ram_checks.h"
 #include "shell/name_advice.h"
+#include "shell/name_scope.h"
 
 namespace {
 
@@ -43,9 +44,13 @@ struct BIT_RANGE {
 };
 
 template <typename PORT>
-BIT_RANGE<PORT> read_bit_range(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names) {
-    const BIT_RANGE<PORT> bits{read_port(atom, json.at("port"), names), json.get_int("bit", 0, WIDEST_PORT, 0),
-                               json.get_int("width", 1, WIDEST_PORT, 1)};
+BIT_RANGE<PORT> read_bit_range(const CDB_ATOM_NODE& atom, const JSON_VALUE& json, const CATALOG_NAMES<PORT>& names,
+                               DEV_FAMILY_ENUM family) {
+    const PORT port = read_port(atom, json.at("port"), names);
+    if (const std::string complaint = check_port_scope(atom, port, family); !complaint.empty()) {
+        json.at("port").fail(complaint);
+    }
+    const BIT_RANGE<PORT> bits{port, json.get_int("bit", 0, WIDEST_PORT, 0), json.get_int("width", 1, WIDEST_PORT, 1)};
     if (const std::string complaint = check_bits(atom, names, bits.port, bits.first + bits.width - 1);
         !complaint.empty()) {
         json.fail(complaint);
@@ -53,8 +58,8 @@ BIT_RANGE<PORT> read_bit_range(const CDB_ATOM_NODE& atom, const JSON_VALUE& json
     return bits;
 }
 
-void read_output(CDB_ATOM_NODE& atom, const JSON_VALUE& json) {
-    const auto [port, first, width] = read_bit_range(atom, json, CATALOG::get().output_ports);
+void read_output(CDB_ATOM_NODE& atom, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
+    const auto [port, first, width] = read_bit_range(atom, json, CATALOG::get().output_ports, family);
     for (int bit = first; bit < first + width; ++bit) {
         if (atom.get_output_term_by_type(port, bit)) {
             json.fail(fmt::format("bit {} of this port is given twice", bit));
@@ -96,7 +101,7 @@ std::string advise_attributes(const CDB_ATOM_TYPE_INFO& type, CGA_KIND kind, std
     return advise_names(given, names);
 }
 
-void read_attributes(CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KIND kind) {
+void read_attributes(CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KIND kind, DEV_FAMILY_ENUM family) {
     std::vector<const CGA_ATTRIBUTE*> given;
     for (const JSON_VALUE& member : json.get_members(cga_get_kind_name(kind))) {
         const CGA_ATTRIBUTE* attribute = &read_attribute_key(member, atom.get_type_info(), kind);
@@ -105,6 +110,7 @@ void read_attributes(CDB_ATOM_NODE& atom, const JSON_VALUE& json, CGA_KIND kind)
         }
         given.push_back(attribute);
         PLATFORM_ASSERT(atom.apply_setting({attribute->get_key(), read_value(*attribute, member)}));
+        refuse_out_of_scope(atom, *attribute, member, family);
     }
 }
 
@@ -136,10 +142,10 @@ void ATOM_READER::read_atom(const JSON_VALUE& json) {
         read_input(atom, input, input_index++);
     }
     for (const JSON_VALUE& output : json.get_elements("outputs")) {
-        read_output(atom, output);
+        read_output(atom, output, m_design.get_family());
     }
     for (const CGA_KIND kind : CGA_KINDS) {
-        read_attributes(atom, json, kind);
+        read_attributes(atom, json, kind, m_design.get_family());
     }
     check_attribute_bounds(atom, json, m_design.get_family());
     if (atom.is_mac()) {
@@ -151,7 +157,7 @@ void ATOM_READER::read_atom(const JSON_VALUE& json) {
 }
 
 void ATOM_READER::read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int input_index) {
-    const auto [port, first, width] = read_bit_range(atom, json, CATALOG::get().input_ports);
+    const auto [port, first, width] = read_bit_range(atom, json, CATALOG::get().input_ports, m_design.get_family());
     const JSON_VALUE* from = json.find("from");
     const JSON_VALUE* tie = json.find("tie");
     const JSON_VALUE* route = json.find("route");
@@ -199,7 +205,8 @@ void ATOM_READER::read_source_port(const JSON_VALUE& from, CONNECTION& connectio
 void ATOM_READER::finish() {
     for (const CONNECTION& connection : std::exchange(m_connections, {})) {
         CDB_ATOM_NODE* source = m_design.get_atom_netlist().find_node(connection.source_id);
-        if (const std::string complaint = check_connection(source, connection); !complaint.empty()) {
+        if (const std::string complaint = check_connection(source, connection, m_design.get_family());
+            !complaint.empty()) {
             throw MSG_USER_ERROR(
                 fmt::format("atoms[{}].inputs[{}]: {}", connection.atom_index, connection.input_index, complaint));
         }
@@ -207,13 +214,17 @@ void ATOM_READER::finish() {
     }
 }
 
-std::string ATOM_READER::check_connection(const CDB_ATOM_NODE* source, const CONNECTION& connection) {
+std::string ATOM_READER::check_connection(const CDB_ATOM_NODE* source, const CONNECTION& connection,
+                                          DEV_FAMILY_ENUM family) {
     const CATALOG_NAMES<DB_OUTPUT_PORT_TYPE>& names = CATALOG::get().output_ports;
     if (!source) {
         return fmt::format("no atom {}", connection.source_id);
     }
     if (connection.unknown_port_name) {
         return describe_missing_port(source->get_type_info(), names, *connection.unknown_port_name);
+    }
+    if (std::string complaint = check_port_scope(*source, connection.port, family); !complaint.empty()) {
+        return complaint;
     }
     return check_bits(*source, names, connection.port, connection.bit);
 }

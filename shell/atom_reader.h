@@ -31,7 +31,8 @@ private:
     void read_input(CDB_ATOM_NODE& atom, const JSON_VALUE& json, int input_index);
     void read_source_port(const JSON_VALUE& from, CONNECTION& connection) const;
     // What is wrong with it, or nothing.
-    static std::string check_connection(const CDB_ATOM_NODE* source, const CONNECTION& connection);
+    static std::string check_connection(const CDB_ATOM_NODE* source, const CONNECTION& connection,
+                                        DEV_FAMILY_ENUM family);
 
     DESIGN& m_design;
     int m_atom_count = 0;

@@ -76,6 +76,10 @@ CDB_ATOM_NODE* BLOCK_KIND::read_member(const DESIGN& design, const JSON_VALUE& i
     if (const VRL_CONFIG* other = design.get_config_db().find_config(atom)) {
         id.fail(fmt::format("atom {} is in block \"{}\" already", atom->get_id(), other->get_name()));
     }
+    // A block puts its atoms where it lies itself.
+    if (atom->get_location_index() != DEV_ILLEGAL_GLOBAL_ID) {
+        id.fail(fmt::format("atom {} has a \"site\", which is only for an atom outside every block", atom->get_id()));
+    }
     if (std::ranges::find(m_basic_types, atom->get_basic_type()) == m_basic_types.end()) {
         std::vector<std::string> names(m_basic_types.size());
         std::ranges::transform(m_basic_types, names.begin(), get_type_name);

@@ -59,16 +59,21 @@ const JSON_VALUE& JSON_VALUE::at(std::string_view key) const {
 }
 
 const JSON_VALUE* JSON_VALUE::find(std::string_view key) const {
-    expect(TYPE::OBJECT, "an object, {...}");
-    const auto member = std::ranges::find(m_children, key, &JSON_VALUE::m_key);
-    if (member == m_children.end()) {
+    const JSON_VALUE* member = peek(key);
+    if (!member) {
         if (!std::ranges::all_of(m_children, &JSON_VALUE::m_was_read)) {
             m_absent_keys.emplace_back(key);
         }
         return nullptr;
     }
     member->m_was_read = true;
-    return &*member;
+    return member;
+}
+
+const JSON_VALUE* JSON_VALUE::peek(std::string_view key) const {
+    expect(TYPE::OBJECT, "an object, {...}");
+    const auto member = std::ranges::find(m_children, key, &JSON_VALUE::m_key);
+    return member == m_children.end() ? nullptr : &*member;
 }
 
 std::span<const JSON_VALUE> JSON_VALUE::members() const {

@@ -58,6 +58,8 @@ public:
     // Of an object: a member that must be there; one that may be (else null); all of them.
     const JSON_VALUE& at(std::string_view key) const;
     const JSON_VALUE* find(std::string_view key) const;
+    // The same, for a check that comes before the reader asks: the member stays unread, and an absent key is no hint.
+    const JSON_VALUE* peek(std::string_view key) const;
     std::span<const JSON_VALUE> members() const;
     // Of an array.
     std::span<const JSON_VALUE> elements() const;

@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "h/vrl_switch_sys.h"
+#include "platform/catalog/blocks/dqs_catalog.h"
+#include "platform/catalog/blocks/memory_catalog.h"
 #include "platform/catalog/catalog.h"
 #include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
@@ -39,13 +40,43 @@ std::string to_native_path(const char* text) {
     return path;
 }
 
-// A name that nothing reads would be set, and the run would go on without what it was meant to change.
+constexpr std::string_view POSTFIT_COMMAND = "::vandor::vrl::postfit";
+
+bool is_named_switch(std::string_view name) {
+    return std::ranges::find(VRL_SWITCHES, name) != std::end(VRL_SWITCHES);
+}
+
+// A name that nothing reads would be set, and the run would go on without what it was meant to change. One that may
+// name an instance waits for postfit, which knows the design's.
 void check_switch_name(std::string_view name) {
-    if (name.starts_with(VRL_SWITCH_DUMP_PREFIX) || std::ranges::find(VRL_SWITCHES, name) != std::end(VRL_SWITCHES)) {
+    if (is_named_switch(name)) {
+        return;
+    }
+    if (name.starts_with(VRL_SWITCH_DUMP_PREFIX)) {
+        SHELL_SESSION::get().note_instance_switch(name);
         return;
     }
     const std::vector<std::string> names(std::begin(VRL_SWITCHES), std::end(VRL_SWITCHES));
     throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
+}
+
+// The switches that would dump something of the design: the named ones and those of its instances.
+std::vector<std::string> list_dump_switches(const DESIGN& design) {
+    std::vector<std::string> names;
+    for (const std::string_view name : VRL_SWITCHES) {
+        if (name.starts_with(VRL_SWITCH_DUMP_PREFIX)) {
+            names.emplace_back(name);
+        }
+    }
+    names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    const DYGR_PLACE_INFO& place_info = design.get_place_info();
+    for (const DEV_ELEMENT_ENUM element : {DEV_ELEMENT_DQS_GROUP, DEV_ELEMENT_MEMORY_INTERFACE}) {
+        for (int index = 0; index < place_info.get_num_element(element); ++index) {
+            const DYGR_PLACE_BLOCK* block = place_info.get_place_block(place_info.get_global_id(element, index));
+            names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, block->icd_name));
+        }
+    }
+    return names;
 }
 
 int run_set_switch(Tcl_Interp* interp, const char** arguments) {
@@ -73,9 +104,8 @@ int run_open_design(Tcl_Interp* /*interp*/, const char** arguments) {
 }
 
 int run_write_result(Tcl_Interp* interp, const char** arguments) {
-    const std::string path = to_native_path(arguments[0]);
-    const DESIGN& design = SHELL_SESSION::get().get_design_to_write(path);
-    const RESULT_SUMMARY summary = write_result_file(design, path);
+    const DESIGN& design = SHELL_SESSION::get().get_translated_design();
+    const RESULT_SUMMARY summary = write_result_file(design, to_native_path(arguments[0]));
     for (const auto& [block, types] : summary.skipped_blocks) {
         print_error(
             fmt::format("Warning: block \"{}\" is untranslated: family {} has no translator for such a block "
@@ -90,13 +120,12 @@ int run_write_result(Tcl_Interp* interp, const char** arguments) {
 }
 
 int run_save_chip(Tcl_Interp* /*interp*/, const char** arguments) {
-    const std::string path = to_native_path(arguments[0]);
-    save_chip(SHELL_SESSION::get().get_design_to_write(path), path);
+    save_chip(SHELL_SESSION::get().get_translated_design(), to_native_path(arguments[0]));
     return TCL_OK;
 }
 
 int run_load_chip(Tcl_Interp* /*interp*/, const char** arguments) {
-    load_chip(SHELL_SESSION::get().get_design(), to_native_path(arguments[0]));
+    SHELL_SESSION::get().load_chip(to_native_path(arguments[0]));
     return TCL_OK;
 }
 
@@ -117,15 +146,6 @@ int handle(ClientData client_data, Tcl_Interp* interp, int argc, const char** ar
         throw MSG_USER_ERROR(fmt::format("wrong # args: should be \"{} {}\"", command.name, command.usage));
     }
     return command.run(interp, argv + 1);
-}
-
-// Where a path leads, links followed; none when nothing is there.
-std::optional<FILE_ID> identify_file(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FILE_ID{status.st_dev, status.st_ino};
 }
 
 // Tcl keeps its own buffer, ahead of what the platform prints.
@@ -173,6 +193,7 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
     });
     ztcl_set_interpreter(interp);
     ztcl_set_internal_error_handler(exit_on_internal_error);
+    ztcl_set_work_observer([this](std::string_view command) { note_work(command); });
     Tcl_SetExitProc(exit_after_closing_design);
     ztcl_begin_package_setup("");
     ztcl_register_callbacks(callbacks);
@@ -182,14 +203,14 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
 
 void SHELL_SESSION::open_design(const std::string& path) {
     std::unique_ptr<DESIGN> design = read_design_file(path);
-    const std::optional<FILE_ID> file = identify_file(path);
     if (m_design && design->get_family() != m_design->get_family()) {
         throw MSG_USER_ERROR(fmt::format("{}: family: this process serves family {}; family {} needs one of its own",
                                          path, +m_design->get_family(), +design->get_family()));
     }
     design->open();
     m_design = std::move(design);
-    m_design_file = file;
+    m_is_translated = false;
+    fio_keep_file(path, "it is the open design's file");
 }
 
 DESIGN& SHELL_SESSION::get_design() const {
@@ -199,12 +220,40 @@ DESIGN& SHELL_SESSION::get_design() const {
     return *m_design;
 }
 
-DESIGN& SHELL_SESSION::get_design_to_write(const std::string& path) const {
-    DESIGN& design = get_design();
-    if (const std::optional<FILE_ID> target = identify_file(path); target && target == m_design_file) {
-        throw MSG_USER_ERROR(fmt::format("{}: cannot write: it is the open design's file", path));
+const DESIGN& SHELL_SESSION::get_translated_design() const {
+    const DESIGN& design = get_design();
+    if (!m_is_translated) {
+        throw MSG_USER_ERROR(fmt::format("nothing is translated yet: call {} or load_chip first", POSTFIT_COMMAND));
     }
     return design;
+}
+
+void SHELL_SESSION::load_chip(const std::string& path) {
+    ::load_chip(get_design(), path);
+    m_is_translated = true;
+}
+
+void SHELL_SESSION::note_instance_switch(std::string_view name) {
+    m_instance_switches.emplace(name);
+}
+
+void SHELL_SESSION::note_work(std::string_view command) {
+    if (command == POSTFIT_COMMAND && m_design) {
+        m_is_translated = true;
+        warn_of_dumps_for_nothing();
+    }
+}
+
+void SHELL_SESSION::warn_of_dumps_for_nothing() const {
+    const std::vector<std::string> names = list_dump_switches(*m_design);
+    for (const std::string& name : m_instance_switches) {
+        if (cfg_is_on(name, false) && std::ranges::find(names, name) == names.end()) {
+            print_error(
+                fmt::format("Warning: switch \"{}\" dumps nothing: it names no dump, DQS group or memory "
+                            "interface of the design; {}",
+                            name, advise_nearest_names(name, names)));
+        }
+    }
 }
 
 std::string SHELL_SESSION::get_current_block_name() const {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
-#include <sys/types.h>
+#include <string_view>
 
 #include <tcl.h>
 
@@ -15,14 +15,6 @@ enum EXIT_STATUS { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_INTERNAL_ERROR = 2 };
 // One line on standard error, after whatever the script has printed.
 void print_error(const std::string& line);
 
-// A file, whatever path or link leads to it.
-struct FILE_ID {
-    dev_t device;
-    ino_t inode;
-
-    bool operator==(const FILE_ID&) const = default;
-};
-
 // There is one for a process, and it outlives the interpreter.
 class SHELL_SESSION {
 public:
@@ -32,13 +24,19 @@ public:
     // the process, and any other way out closes the design first.
     void install(Tcl_Interp* interp);
 
-    // Refuses a design of another family than the first: the factory reads the family only once.
+    // Refuses a design of another family than the first: the factory reads the family only once. From then on no
+    // file that the shell writes may replace the design's own.
     void open_design(const std::string& path);
     // Throws MSG_USER_ERROR when none is open.
     DESIGN& get_design() const;
-    // The same, for a command that writes the file at the path: it throws MSG_USER_ERROR, too, when that file is the
-    // one that the design was read from, which writing would destroy.
-    DESIGN& get_design_to_write(const std::string& path) const;
+    // The same, for a command that writes the translation out: it throws MSG_USER_ERROR, too, before postfit or
+    // load_chip has given the open design one, since every atom would seem untranslatable.
+    const DESIGN& get_translated_design() const;
+    // Replaces the open design's translation. A failure changes nothing.
+    void load_chip(const std::string& path);
+    // Remembers a switch that names a dump after an instance, which only an open design can tell apart from a
+    // misspelling.
+    void note_instance_switch(std::string_view name);
     // The name of the block that was last looked up, or an empty one.
     std::string get_current_block_name() const;
     // Closes the open design, if any, and reports every dump that a netlist could not write whole as it was destroyed,
@@ -46,6 +44,12 @@ public:
     bool close_design();
 
 private:
+    // Called when a command of the package or of the shell has done its work.
+    void note_work(std::string_view command);
+    // Warns of each instance's switch that is on but names nothing that the open design could dump.
+    void warn_of_dumps_for_nothing() const;
+
     std::unique_ptr<DESIGN> m_design;
-    std::optional<FILE_ID> m_design_file;  // the file that it was read from
+    bool m_is_translated = false;  // by postfit or load_chip, since the design was opened
+    std::set<std::string> m_instance_switches;
 };

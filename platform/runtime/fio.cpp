@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,51 @@ std::vector<DUMP_FAILURE>& dump_failures() {
     // Never destroyed: netlists that live to the end of the process still write their dump.
     static auto* failures = new std::vector<DUMP_FAILURE>;
     return *failures;
+}
+
+// A file, whatever path or link leads to it.
+struct FILE_ID {
+    dev_t device;
+    ino_t inode;
+
+    bool operator==(const FILE_ID&) const = default;
+};
+
+// Links followed; none when nothing is there.
+std::optional<FILE_ID> identify_file(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FILE_ID{status.st_dev, status.st_ino};
+}
+
+// Links followed as far as they lead, and the rest made absolute, so that two spellings of one place compare equal.
+std::filesystem::path resolve_path(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return error ? std::filesystem::path() : resolved;
+}
+
+struct KEPT_FILE {
+    std::filesystem::path path;   // resolved when it was kept
+    std::optional<FILE_ID> file;  // what was there then
+    std::string reason;
+};
+
+std::optional<KEPT_FILE> s_kept_file;
+
+void refuse_kept_file(const std::string& path) {
+    if (!s_kept_file) {
+        return;
+    }
+    const std::filesystem::path resolved = resolve_path(path);
+    const std::optional<FILE_ID> target = identify_file(path);
+    const bool is_kept = (!resolved.empty() && resolved == s_kept_file->path) ||
+                         (target && (target == s_kept_file->file || target == identify_file(s_kept_file->path)));
+    if (is_kept) {
+        fail(path, "write", s_kept_file->reason.c_str());
+    }
 }
 
 // Renaming onto a link would replace the link, and leave the file that it names as it was.
@@ -110,6 +156,11 @@ void FIO_DUMP_FILE::open(std::string path, const char* mode, FIO_DUMP_OWNER owne
     m_path = std::move(path);
     m_file = fio_open(m_path, mode);
     m_owner = owner;
+    m_failure = m_file ? "" : std::strerror(errno);
+}
+
+std::string FIO_DUMP_FILE::describe_open_failure() const {
+    return describe_failure(m_path, "write", m_failure.c_str());
 }
 
 // After the first failure nothing more is asked of the file, so that it ends with what fitted.
@@ -167,7 +218,12 @@ std::string fio_read_file(const std::string& path) {
     return bytes;
 }
 
+void fio_keep_file(const std::string& path, std::string reason) {
+    s_kept_file = KEPT_FILE{resolve_path(path), identify_file(path), std::move(reason)};
+}
+
 FIO_ATOMIC_FILE::FIO_ATOMIC_FILE(std::string path) : m_path(std::move(path)) {
+    refuse_kept_file(m_path);
     // Renaming onto a device or a pipe would replace it instead of writing to it.
     struct stat status {};
     if (stat(m_path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {

@@ -35,6 +35,8 @@ public:
 
     // False when the file could not be opened, which is no failure: such a dump is skipped.
     explicit operator bool() const { return m_file != nullptr; }
+    // Why the file could not be opened, for a dump that is not to be skipped: "NAME: cannot write: WHY".
+    std::string describe_open_failure() const;
     void open(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
     // Writes the text as it is, to an open file. After a failure nothing more is written.
     void write(std::string_view text);
@@ -44,7 +46,7 @@ private:
     std::string m_path;
     FIO_FILE m_file;
     FIO_DUMP_OWNER m_owner = FIO_DUMP_OWNER::COMMAND;
-    std::string m_failure;  // why the file is not whole, once a write has failed
+    std::string m_failure;  // why the file is not whole, once a write has failed, or why it could not be opened
 };
 
 // The owner's dumps that were cut short since it last asked, in order and each failure once: "NAME: cannot write: WHY".
@@ -53,10 +55,17 @@ std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 // The whole of a regular file. Throws MSG_USER_ERROR.
 std::string fio_read_file(const std::string& path);
 
+// Keeps every FIO_ATOMIC_FILE off one file, which writing would destroy: off the path that names it, as that path
+// resolves now; off the file that is there now, by whatever path or link; and off whatever file is at that resolved
+// path when a write begins, as after an editor has saved a new one in its place. A refusal ends with the reason. The
+// file kept before is let go.
+void fio_keep_file(const std::string& path, std::string reason);
+
 // A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
 // It is written without a name in the target's folder, and named only for the instant before it replaces the target,
 // so a killed process leaves nothing, or at most that short name, which a later write of the same file removes.
-// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR.
+// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR, the kept file's refusal first, before
+// anything is made.
 class FIO_ATOMIC_FILE {
 public:
     explicit FIO_ATOMIC_FILE(std::string path);

@@ -1,5 +1,6 @@
 #include "platform/tcl/ztcl.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -16,6 +17,18 @@ bool s_is_yk = false;
 const char* s_package_in_setup = nullptr;
 std::vector<std::string> s_error_lines;
 std::function<void(const MSG_INTERNAL_ERROR&)> s_internal_error_handler;
+std::function<void(std::string_view)> s_work_observer;
+bool s_help_shown = false;  // by the running command
+
+// What Tcl hands back to run_command.
+struct COMMAND {
+    const ZTCL_CALLBACK* callback;
+    std::string name;  // in full, from the global namespace
+};
+
+void forget_command(ClientData command) {
+    delete static_cast<COMMAND*>(command);
+}
 
 void forget_interpreter(ClientData /*unused*/, Tcl_Interp* interp) {
     if (s_interp == interp) {
@@ -52,8 +65,13 @@ int run_handler(const ZTCL_CALLBACK& callback, Tcl_Interp* interp, int argc, con
     return TCL_ERROR;
 }
 
-int run_command(ClientData callback, Tcl_Interp* interp, int argc, const char** argv) {
-    int code = run_handler(*static_cast<const ZTCL_CALLBACK*>(callback), interp, argc, argv);
+int run_command(ClientData client_data, Tcl_Interp* interp, int argc, const char** argv) {
+    const COMMAND& command = *static_cast<const COMMAND*>(client_data);
+    s_help_shown = false;
+    int code = run_handler(*command.callback, interp, argc, argv);
+    if (code == TCL_OK && !s_help_shown && s_work_observer) {
+        s_work_observer(command.name);
+    }
     // A dump that was cut short fails its command once the work is done, so what the command built stands whole.
     for (const std::string& failure : fio_take_dump_failures(FIO_DUMP_OWNER::COMMAND)) {
         ztcl_error_msg("%s", failure.c_str());
@@ -104,8 +122,10 @@ void ztcl_end_package_setup() {
 void ztcl_register_callbacks(const ZTCL_CALLBACK* callbacks) {
     PLATFORM_ASSERT(s_package_in_setup);
     for (const ZTCL_CALLBACK* callback = callbacks; s_interp && callback->handler; ++callback) {
-        const std::string name = fmt::format("{}::{}", s_package_in_setup, callback->name);
-        Tcl_CreateCommand(s_interp, name.c_str(), run_command, const_cast<ZTCL_CALLBACK*>(callback), nullptr);
+        auto command =
+            std::make_unique<COMMAND>(COMMAND{callback, fmt::format("{}::{}", s_package_in_setup, callback->name)});
+        const char* name = command->name.c_str();
+        Tcl_CreateCommand(s_interp, name, run_command, command.release(), forget_command);
     }
 }
 
@@ -128,6 +148,10 @@ void ztcl_error_msg(const char* format, ...) {
 
 void ztcl_set_internal_error_handler(std::function<void(const MSG_INTERNAL_ERROR&)> handler) {
     s_internal_error_handler = std::move(handler);
+}
+
+void ztcl_set_work_observer(std::function<void(std::string_view command)> observer) {
+    s_work_observer = std::move(observer);
 }
 
 int ZTCL_CMD::find_option(const char* argument) const {
@@ -159,6 +183,7 @@ int ZTCL_ARGS::process_tcl_command_arguments(const ZTCL_CMD& command, bool* help
     }
 
     *help_shown = help_option != ZTCL_NOT_AN_OPTION;
+    s_help_shown = *help_shown;
     if (Tcl_Channel output = Tcl_GetStdChannel(TCL_STDOUT); output && *help_shown) {
         Tcl_WriteChars(output, command.get_help(help_option).c_str(), -1);
         Tcl_Flush(output);

@@ -100,7 +100,124 @@ void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFI
     }
 }
 
+// The positions where the two halves of the LAB begin and end.
+constexpr int TOP_FIRST = 0;
+constexpr int BOTTOM_FIRST = NUM_Z_LOCATIONS_PER_HALF_LAB;
+constexpr int TOP_LAST = BOTTOM_FIRST - KZ_CONFIG_BLOCKS_PER_HALF_ALM;
+constexpr int BOTTOM_LAST = TOP_LAST + NUM_Z_LOCATIONS_PER_HALF_LAB;
+
+// A position of a chain, by its LAB's offset from this one.
+struct CHAIN_END {
+    int lab_offset;
+    int z;
+};
+
+// Where the chain that enters position z may come from. The top half may take the bottom half's end past it.
+std::vector<CHAIN_END> get_sources(int z) {
+    switch (z) {
+        case TOP_FIRST: return {{1, BOTTOM_LAST}, {1, TOP_LAST}};
+        case BOTTOM_FIRST: return {{1, BOTTOM_LAST}, {0, TOP_LAST}};
+        default: return {{0, z - KZ_CONFIG_BLOCKS_PER_HALF_ALM}};
+    }
+}
+
+std::vector<CHAIN_END> get_destinations(int z) {
+    switch (z) {
+        case TOP_LAST: return {{0, BOTTOM_FIRST}, {-1, TOP_FIRST}};
+        case BOTTOM_LAST: return {{-1, TOP_FIRST}, {-1, BOTTOM_FIRST}};
+        default: return {{0, z + KZ_CONFIG_BLOCKS_PER_HALF_ALM}};
+    }
+}
+
+std::string describe_ends(const std::vector<CHAIN_END>& ends, int lab) {
+    std::vector<std::string> texts;
+    texts.reserve(ends.size());
+    for (const auto& [lab_offset, z] : ends) {
+        texts.push_back(fmt::format("{{\"lab\": {}, \"z\": {}}}", lab + lab_offset, z));
+    }
+    return fmt::to_string(fmt::join(texts, " or "));
+}
+
+// One end of a chain at position z. An input may also be tied to ground where the LAB has a tie-off.
+void check_chain_end(const JSON_VALUE& json, const VRL_CFG_LAB_CARRY_SIGNAL_INFO& signal, int lab, int z,
+                     bool is_input) {
+    const bool is_at_tie_off = z == TOP_FIRST || z == BOTTOM_FIRST;
+    if (signal.is_vcc()) {
+        json.fail("no chain is tied to vcc");
+    }
+    if (signal.m_is_gnd && !is_input) {
+        json.fail("a chain leaves a position for another one, not for a level");
+    }
+    if (signal.m_is_gnd && !is_at_tie_off) {
+        json.fail(
+            fmt::format("a chain is tied off only where a half of the LAB begins, at z {} and {}; at z {} it "
+                        "comes from {}",
+                        TOP_FIRST, BOTTOM_FIRST, z, describe_ends(get_sources(z), lab)));
+    }
+    if (!signal.is_connected_to_another_lab()) {
+        return;
+    }
+    const std::vector<CHAIN_END> ends = is_input ? get_sources(z) : get_destinations(z);
+    const bool is_legal = std::ranges::any_of(ends, [&](const CHAIN_END& end) {
+        return signal.m_lab_index == lab + end.lab_offset && signal.m_z_location == end.z;
+    });
+    if (!is_legal) {
+        json.fail(
+            fmt::format("a chain at z {} {} {}", z, is_input ? "comes from" : "goes to", describe_ends(ends, lab)));
+    }
+}
+
+void check_chain_half(const JSON_VALUE& json, const VRL_CFG_LAB_CARRY_SIGNALS& signals, int lab, int z) {
+    const struct {
+        const char* key;
+        const VRL_CFG_LAB_CARRY_SIGNAL_INFO& signal;
+        bool is_input;
+    } ends[] = {
+        {"carry_in", signals.m_carry_in, true},
+        {"carry_out", signals.m_carry_out, false},
+        {"share_in", signals.m_share_in, true},
+        {"share_out", signals.m_share_out, false},
+    };
+    for (const auto& [key, signal, is_input] : ends) {
+        if (const JSON_VALUE* end = json.find(key)) {
+            check_chain_end(*end, signal, lab, z, is_input);
+        }
+    }
+    // Both chains enter through the one tie-off of the half, which either ties or passes.
+    const auto ties_one_of_two = [](const auto& tied, const auto& other) {
+        return tied.m_is_gnd && other.is_connected_to_another_lab();
+    };
+    if (ties_one_of_two(signals.m_carry_in, signals.m_share_in) ||
+        ties_one_of_two(signals.m_share_in, signals.m_carry_in)) {
+        json.fail(fmt::format("at z {} the two chains share a tie-off: tie both to gnd, or neither", z));
+    }
+}
+
 }  // namespace
+
+void check_chains(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
+    const VRL_CFG_LAB_CARRY_CHAIN_INFO& chains = lab.m_carry_chain_info;
+    if (const JSON_VALUE* halves = ale_json.find("chains")) {
+        for (int half = 0; half < std::ssize(halves->elements()); ++half) {
+            if (const auto& signals = chains.m_signals[ale][half]) {
+                check_chain_half(halves->elements()[half], *signals, chains.m_lab_index,
+                                 ale * KZ_CONFIG_BLOCKS_PER_ALM + half * KZ_CONFIG_BLOCKS_PER_HALF_ALM);
+            }
+        }
+    }
+    // The bottom LUT of an ALE continues the chains of the top one.
+    if (const CDB_ATOM_NODE* lut = lab.get_atom_in_fragment(ale, ALE_BOTTOM_LUT_FRAGMENT)) {
+        for (const DB_INPUT_PORT_TYPE port : {DB_IPORT_CIN, DB_IPORT_LCELL_SHAREIN}) {
+            const CDB_ATOM_ITERM* iterm = lut->get_input_term_by_type(port, 0);
+            if (iterm && iterm->is_gnd()) {
+                ale_json.at("fragments")
+                    .elements()[ALE_BOTTOM_LUT_FRAGMENT]
+                    .fail(fmt::format("{} takes its chain from the top half of the ALE, and cannot have it tied to gnd",
+                                      describe_pin(*lut, port)));
+            }
+        }
+    }
+}
 
 void check_register_controls(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
     const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);

@@ -7,6 +7,7 @@
 #include "shell/atom_reader.h"
 #include "shell/block_reader.h"
 #include "shell/blocks/lab_checks.h"
+#include "shell/name_scope.h"
 
 namespace {
 
@@ -14,8 +15,11 @@ constexpr int NUM_Z_LOCATIONS = LAB_NUM_ALES * KZ_CONFIG_BLOCKS_PER_ALM;
 constexpr int LAST_CHAIN_INDEX = DYGR_PLACE_INFO::GRID_SIZE * DYGR_PLACE_INFO::GRID_SIZE - 1;
 
 // Each member of "items" lists an item's values by sub-index; null leaves one unset.
-void read_items(const JSON_VALUE& json, VRL_CONFIG_LAB_ITEMS& config) {
+void read_items(const JSON_VALUE& json, VRL_CONFIG_LAB_ITEMS& config, NAME_PLACE place, DEV_FAMILY_ENUM family) {
     const JSON_VALUE* items = json.find("items");
+    if (items) {
+        refuse_out_of_scope(*items, place, family);
+    }
     for (int number = 0; items && number < config.get_item_count(); ++number) {
         const VRL_LAB_ITEM& item = config.get_items()[number];
         const JSON_VALUE* values = item.size > 0 ? items->find(item.name) : nullptr;
@@ -30,8 +34,9 @@ void read_items(const JSON_VALUE& json, VRL_CONFIG_LAB_ITEMS& config) {
     }
 }
 
-void read_lcb(const JSON_VALUE& json, VRL_CONFIG_KZ_LAB_LCB& lcb) {
-    read_items(json, lcb);
+void read_lcb(const JSON_VALUE& json, VRL_CONFIG_KZ_LAB_LCB& lcb, DEV_FAMILY_ENUM family) {
+    refuse_out_of_scope(json, NAME_PLACE::LCB_KEY, family);
+    read_items(json, lcb, NAME_PLACE::LCB_ITEM, family);
     for (const JSON_VALUE& input : json.get_elements("used_inputs")) {
         lcb.set_lab_input_used(input.as_choice(LCB_PORT_NAMES));
     }
@@ -69,6 +74,7 @@ public:
 
     void read() {
         const JSON_VALUE& json = m_source.json;
+        refuse_out_of_scope(json, NAME_PLACE::LAB_KEY, get_family());
         m_lab.m_is_mlab = json.get_bool("mlab", false);
         m_lab.m_carry_chain_info.m_lab_index = json.get_int("chain_index", 0, LAST_CHAIN_INDEX, 0);
         m_site = dev_add_lab_site(m_source.design.get_place_info(), read_free_location(json, m_source.design),
@@ -76,7 +82,7 @@ public:
 
         VRL_CONFIG_KZ_LAB_LCB& lcb = m_lab.get_or_add_config_for_lcb();
         if (const JSON_VALUE* lcb_json = json.find("lcb")) {
-            read_lcb(*lcb_json, lcb);
+            read_lcb(*lcb_json, lcb, get_family());
         }
         for (const JSON_VALUE& ale : json.at("ales").elements(LAB_NUM_ALES)) {
             read_ale(ale);
@@ -92,30 +98,30 @@ public:
     }
 
 private:
-    bool is_kz() const { return dev_is_kz_family(m_source.design.get_family()); }
+    DEV_FAMILY_ENUM get_family() const { return m_source.design.get_family(); }
+    bool is_kz() const { return dev_is_kz_family(get_family()); }
 
     void read_ale(const JSON_VALUE& json) {
         const int ale = json.at("index").as_int(0, LAB_NUM_ALES - 1);
         if (m_lab.get_config_for_ale(ale)) {
             json.at("index").fail(fmt::format("ALE {} is given twice", ale));
         }
+        refuse_out_of_scope(json, NAME_PLACE::ALE_KEY, get_family());
         VRL_CONFIG_KZ_ALE& config = m_lab.get_or_add_config_for_ale(ale);
         read_fragments(json.at("fragments"), ale);
-        read_items(json, config);
+        read_items(json, config, NAME_PLACE::ALE_ITEM, get_family());
         read_lines(json, ale);
         if (const JSON_VALUE* chains = json.find("chains")) {
             read_chains(*chains, ale, m_lab.m_carry_chain_info);
         }
         if (const JSON_VALUE* mask = json.find("lut_mask")) {
-            if (is_kz()) {
-                mask->fail("only the ALEs of a JW family can be given a mask");
-            }
             config.m_assembler_lutmask = read_lut_mask(*mask);
         }
         if (is_kz()) {
             check_lut6_pins(json, m_lab, ale);
         } else {
             check_register_controls(json, m_lab, ale);
+            check_chains(json, m_lab, ale);
         }
     }
 
@@ -132,7 +138,7 @@ private:
                 id.fail(fmt::format("fragment {} holds a {}", fragment, holds_lut ? "LUT" : "register"));
             }
             if (atom->get_location_index() != DEV_ILLEGAL_GLOBAL_ID) {
-                id.fail(fmt::format("atom {} has a place already", atom->get_id()));
+                id.fail(fmt::format("atom {} is in another fragment already", atom->get_id()));
             }
             atom->set_location_index(m_site);
             m_lab.set_atom_in_fragment(ale, fragment, atom);
@@ -182,9 +188,6 @@ private:
     }
 
     void read_override(const JSON_VALUE& member) {
-        if (!is_kz()) {
-            member.fail("only the LABs of a KZ family take overrides");
-        }
         const CGA_ATTRIBUTE& attribute =
             read_attribute_key(member, *CATALOG::get().find_atom_type(CDB_ATOM_KZ_BCM_LAB), CGA_KIND_ENUM);
         m_lab.add_override(CGA_ENUM_DATA_ENUM{attribute.get_key().id}, member.as_choice(attribute.get_named_values()));

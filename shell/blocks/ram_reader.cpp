@@ -10,6 +10,7 @@
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/block_reader.h"
 #include "shell/name_advice.h"
+#include "shell/name_scope.h"
 
 namespace {
 
@@ -204,15 +205,20 @@ void check_content(const CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
 
 // Any other kind of block that the family lacks stays untranslated. The two block RAMs hold the same atoms, so the
 // factory would hand the wrong one to the translator of the other.
-void check_rams(const BLOCK_SOURCE& source, bool family_has_kind, size_t most_atoms) {
+void check_rams(const BLOCK_SOURCE& source, NAME_SCOPE kind, bool family_has_kind, size_t most_atoms) {
     if (!family_has_kind) {
         source.json.at("kind").fail(fmt::format("the family has no block of this kind; its block RAM is \"{}\"",
                                                 dev_is_kz_family(source.design.get_family()) ? "m20k" : "m10k"));
     }
     source.require_atom_count(1, most_atoms);
-    for (const CDB_ATOM_NODE* ram : source.block.atoms) {
+    const auto ids = source.json.at("atoms").elements();
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const CDB_ATOM_NODE* ram = source.block.atoms[index];
         if (CUT_RAM_UTIL::get_ram_mode(ram) == CDB_RAM_INVALID_FLAG) {
             source.json.at("atoms").fail(fmt::format("atom {} lacks the enum attribute \"mode\"", ram->get_id()));
+        }
+        if (const std::string complaint = check_kind_scope(*ram, kind); !complaint.empty()) {
+            ids[index].fail(fmt::format("atom {}: {}", ram->get_id(), complaint));
         }
     }
 }
@@ -230,7 +236,7 @@ bool can_share_block(const CDB_ATOM_NODE* first, const CDB_ATOM_NODE* second) {
 
 std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
     const std::vector<CDB_ATOM_NODE*>& rams = source.block.atoms;
-    check_rams(source, dev_is_jw_family(source.design.get_family()), std::size(CDB_RAM_PORTS));
+    check_rams(source, NAME_SCOPE::M10K, dev_is_jw_family(source.design.get_family()), std::size(CDB_RAM_PORTS));
     if (rams.size() > 1 && !can_share_block(rams.front(), rams.back())) {
         source.json.at("atoms").fail("two RAMs must be packed, single-port or read-only, and on different ports");
     }
@@ -289,7 +295,7 @@ void check_m20k_port_a(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* ram) {
 }
 
 std::unique_ptr<VRL_CONFIG> read_m20k_block(const BLOCK_SOURCE& source) {
-    check_rams(source, dev_is_kz_family(source.design.get_family()), 1);
+    check_rams(source, NAME_SCOPE::M20K, dev_is_kz_family(source.design.get_family()), 1);
     check_m20k_port_a(source, source.block.atoms.front());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }

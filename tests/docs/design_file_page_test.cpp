@@ -2,6 +2,7 @@
 // read from the page itself, so that the page cannot drift from the code unseen.
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sys/wait.h>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "platform/catalog/catalog.h"
 #include "platform/runtime/fio.h"
 #include "platform/runtime/gen_string.h"
+#include "shell/design_reader.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -217,6 +219,66 @@ INSTANTIATE_TEST_SUITE_P(Each, RegisterRow,
                          testing::Values(REGISTER_ROW{"JW", "jowellv", "xale0__xreg_ble0__register_mode_dff0"},
                                          REGISTER_ROW{"KZ", "kazmerv", "xale0__xreg_top__register_mode0"}),
                          [](const auto& info) { return std::string(info.param.row); });
+
+// A chain end, as the table of a JW LAB's positions gives it: a position, in the LAB of that offset.
+using CHAIN_END = std::pair<int, int>;
+
+// "57 or 27 of LAB L + 1", "57 of LAB L + 1, or 27", "z - 3", with the position z.
+std::set<CHAIN_END> read_chain_ends(const std::string& cell, int z) {
+    std::set<CHAIN_END> ends;
+    const std::string groups = std::regex_replace(cell, std::regex(", past .*$"), "");
+    const std::regex group("([^,]+?)(?: of LAB L ([+-]) 1)?(?:, or |$)");
+    for (auto match = std::sregex_iterator(groups.begin(), groups.end(), group); match != std::sregex_iterator();
+         ++match) {
+        const int offset = !(*match)[2].matched ? 0 : (*match)[2] == "+" ? 1 : -1;
+        const std::string positions = (*match)[1];
+        const std::regex position("z ([+-]) (\\d+)|(\\d+)");
+        for (auto number = std::sregex_iterator(positions.begin(), positions.end(), position);
+             number != std::sregex_iterator(); ++number) {
+            const int step = (*number)[1].matched ? std::stoi((*number)[2]) * ((*number)[1] == "+" ? 1 : -1) : 0;
+            ends.insert({offset, (*number)[3].matched ? std::stoi((*number)[3]) : z + step});
+        }
+    }
+    return ends;
+}
+
+// Each position of the table takes the ends that its row gives, and no other; "any other" stands for a few.
+TEST(DesignFilePage, EachChainPositionTakesTheEndsOfItsRowAndNoOthers) {
+    constexpr int LAB = 7;
+    const auto try_end = [&](int z, const char* key, const CHAIN_END& end) {
+        const int ale = z / 6;
+        const std::string halves = z % 6 == 0 ? "{}" : "null, {}";
+        const std::string text = fmt::format(
+            R"({{"family": "jowellv", "atoms": [{{"id": 1, "type": "lcell_comb"}}],
+            "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1], "x": 1, "y": 1, "chain_index": {},
+                        "ales": [{{"index": {}, "fragments": [1], "chains": [{}]}}]}}]}})",
+            LAB, ale,
+            std::regex_replace(halves, std::regex("\\{\\}"),
+                               fmt::format(R"({{"{}": {{"lab": {}, "z": {}}}}})", key, LAB + end.first, end.second)));
+        return get_user_error([&] { read_design(text); }) == "(no error)";
+    };
+    int rows = 0;
+    for (const std::string& line : get_table_rows("| position | an input comes from | an output goes to |")) {
+        const std::vector<std::string> cells = split_cells(line);
+        ASSERT_EQ(cells.size(), 3U) << line;
+        const std::vector<int> positions =
+            cells[0] == "any other" ? std::vector<int>{3, 6, 24, 33, 54} : std::vector<int>{std::stoi(cells[0])};
+        for (const int z : positions) {
+            const std::set<CHAIN_END> sources = read_chain_ends(cells[1], z);
+            const std::set<CHAIN_END> destinations = read_chain_ends(cells[2], z);
+            ASSERT_FALSE(sources.empty() || destinations.empty()) << line;
+            for (int offset = -1; offset <= 1; ++offset) {
+                for (int other = 0; other < 60; other += 3) {
+                    const CHAIN_END end{offset, other};
+                    EXPECT_EQ(try_end(z, "carry_in", end), sources.contains(end)) << z << " from " << other;
+                    EXPECT_EQ(try_end(z, "share_out", end), destinations.contains(end)) << z << " to " << other;
+                }
+            }
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 5);
+}
 
 // The page quotes these errors; each case is a design that the quoted text describes.
 struct QUOTED_ERROR {
@@ -514,11 +576,7 @@ struct INTERNAL_ERROR_CASE {
 
 const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"bcm_content", "jw_lab", R"([{"op": "remove", "path": "/blocks/0/ales/2/items/sync_load"}])"},
-    {"lcb_port_type == clkena_parameters", "jw_lutram",
-     R"([{"op": "replace", "path": "/blocks/0/slices/0/lines/ena0", "value": "lsimc"},
-         {"op": "replace", "path": "/blocks/0/slices/1/lines/ena0", "value": "lsimc"}])"},
     {"Bad iterm", "jw_dsp", R"([{"op": "add", "path": "/atoms/1/inputs/-", "value": {"port": "ax", "bit": 20}}])"},
-    {"invalid DSP mode", "jw_dsp", R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_split"}])"},
     {"for the same register bank!", "jw_dsp",
      R"([{"op": "add", "path": "/atoms/2/enum/ay_source", "value": "preadder"},
          {"op": "add", "path": "/atoms/2/enum/az_clock", "value": "clk1"},

@@ -1,6 +1,7 @@
 // These drive the real shell, as a process of its own.
 #include <climits>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -173,7 +174,7 @@ TEST_F(Shell, WarnsOfABlockThatItsFamilyLacksAndNamesItsAtomTypes) {
               "(atom type pcie_hip)\n"
               "Warning: block \"lanes\" is untranslated: family kazmerv has no translator for such a block "
               "(atom types dpa_rx, dpa_tx)\n");
-    EXPECT_EQ(run_on_design(pcie, "write_result result").errors, "");
+    EXPECT_EQ(run_on_design(pcie, "postfit; write_result result").errors, "");
 }
 
 // Writing the design's own file would destroy the design, whichever path leads to it.
@@ -193,6 +194,93 @@ TEST_F(Shell, RefusesToWriteOverTheOpenDesign) {
     EXPECT_EQ(fio_read_file("design.json"), design);
     EXPECT_EQ(translate("design.json", "result").status, 0);
     EXPECT_THAT(folder.list_files(), ElementsAre("design.json", "link.json", "result", "sub"));
+}
+
+// An editor may save by writing a new file and renaming it over the old one, which leaves another file at the path.
+TEST_F(Shell, RefusesToWriteOverADesignThatWasReplacedAfterItWasOpened) {
+    const std::string design = fio_read_file(pcie);
+    write_file("design.json", design);
+    std::filesystem::create_symlink("design.json", "link.json");
+    constexpr const char* REPLACE = "exec cp design.json edited.json; exec mv edited.json design.json";
+    struct CASE {
+        const char* opened;
+        const char* then;
+        const char* target;
+    };
+    const CASE cases[] = {
+        {"design.json", "", "design.json"},
+        {"design.json", "file link -hard hard.json design.json", "hard.json"},  // only the new file leads there
+        {"link.json", "", "design.json"},  // only the path that the link resolved to leads there
+    };
+    for (const char* command : {"write_result", "save_chip"}) {
+        for (const auto& [opened, then, target] : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {}", opened, then, command));
+            const RUN run =
+                run_on_design(opened, fmt::format("postfit; {}; {}; {} {}", REPLACE, then, command, target));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", target));
+            EXPECT_EQ(fio_read_file("design.json"), design);
+            std::filesystem::remove("hard.json");
+            EXPECT_THAT(folder.list_files(), ElementsAre("design.json", "link.json"));
+        }
+    }
+}
+
+// The two netlist dumps are written as a result is, into the working directory, under names of their own.
+TEST_F(Shell, RefusesToDumpANetlistOverTheOpenDesign) {
+    const std::string design = fio_read_file(pcie);
+    const std::pair<const char*, const char*> cases[] = {
+        {"fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump"},
+        {"bcm_netlist_debug", "vrl_bcm_netlist_0.atm"},
+    };
+    for (const auto& [name, file] : cases) {
+        write_file(file, design);
+        const RUN run = run_on_design(file, fmt::format("set_switch {} on; postfit", name));
+        EXPECT_EQ(run.status, 1) << file;
+        EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", file));
+        EXPECT_EQ(fio_read_file(file), design);
+        EXPECT_THAT(folder.list_files(), ElementsAre(file));
+        std::filesystem::remove(file);
+    }
+}
+
+// A script that forgot postfit would give a result in which nothing seemed translatable.
+TEST_F(Shell, WritesNoTranslationBeforePostfitOrLoadChip) {
+    write_file("empty.json", R"({"family": 8, "atoms": [], "blocks": []})");
+    ASSERT_EQ(run_on_design(pcie, "postfit; save_chip chip").status, 0);
+    const std::string chip = fio_read_file("chip");
+    const std::string script = "package require ::vandor::vrl\nnamespace path ::vandor::vrl\nopen_design {{{}}}\n{}\n";
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"just opened", "", 1},
+        {"initialized", "initialize", 1},
+        {"after postfit's help", "initialize; postfit -h", 1},
+        {"after a failed load", "catch {load_chip empty.json}", 1},
+        {"after postfit", "initialize; postfit", 0},
+        {"after a postfit that built no netlist", "set_switch fkz_enable_vrl_bcm_netlist off; initialize; postfit", 0},
+        {"after load_chip", "load_chip chip", 0},
+        {"after postfit of the design opened before", fmt::format("initialize; postfit; open_design {{{}}}", pcie), 1},
+    };
+    for (const std::string& design : {pcie, std::string("empty.json")}) {
+        for (const auto& [when, commands, status] : cases) {
+            if (design != pcie && commands.find("chip") != std::string::npos) {
+                continue;  // the chip is the other design's
+            }
+            for (const char* command : {"write_result out", "save_chip out"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", design, when, command));
+                write_file("script", fmt::format(fmt::runtime(script), design, commands) + command);
+                const RUN run = run_shell("<script");
+                EXPECT_EQ(run.status, status);
+                EXPECT_EQ(std::filesystem::exists("out"), status == 0);
+                if (status != 0) {
+                    EXPECT_THAT(run.errors, testing::EndsWith("Error: nothing is translated yet: call "
+                                                              "::vandor::vrl::postfit or load_chip first\n"));
+                }
+                std::filesystem::remove("out");
+            }
+        }
+    }
+    EXPECT_EQ(fio_read_file("chip"), chip);
+    EXPECT_THAT(folder.list_files(), ElementsAre("chip", "empty.json", "script"));
 }
 
 TEST_F(Shell, AFailedOpenOrLoadChangesNothing) {
@@ -285,6 +373,58 @@ TEST_F(Shell, ADumpThatDoesNotFitFailsTheRunAndNamesTheFile) {
         EXPECT_THAT(full.errors, StartsWith(fmt::format("Error: {}: cannot write: ", file)));
         std::filesystem::remove(file);
         EXPECT_THAT(folder.list_files(), ElementsAre()) << file;
+    }
+}
+
+// The translation cannot go on without the dump, and a half-built netlist must not be written out.
+TEST_F(Shell, ADqsDumpThatCannotBeOpenedStopsTheRunAndNamesTheFile) {
+    std::filesystem::create_directory("vrl_ioregdqs16.dump");
+    const RUN run = run_on_design(get_example_path("jw_dqs"),
+                                  "set_switch vrl_dump_ioregdqs_files on; catch postfit; write_result result");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.errors, HasSubstr(": vrl_ioregdqs16.dump: cannot write: Is a directory\n"));
+    EXPECT_THAT(folder.list_files(), ElementsAre("vrl_ioregdqs16.dump"));
+}
+
+// Only the open design tells a switch named after one of its instances from a misspelling.
+TEST_F(Shell, WarnsAtPostfitOfADumpSwitchThatNamesNothing) {
+    struct CASE {
+        const char* example;
+        const char* switches;
+        std::vector<std::pair<const char*, const char*>> warnings;  // each switch, and the name nearest to it
+    };
+    const CASE cases[] = {
+        {"jw_dqs",
+         "vrl_dump_ioregdqs_file vrl_dump_hmc_port_maping vrl_dump_mem_phy_portmapping vrl_dump_ioregdqs_g00_g01_g02 "
+         "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g00_g01_g02_g03 vrl_dump_hmcphy vrl_dump_ioregdqs_file",
+         {{"vrl_dump_hmc_port_maping", "vrl_dump_hmc_port_mapping"},
+          {"vrl_dump_ioregdqs_file", "vrl_dump_ioregdqs_files"},
+          {"vrl_dump_ioregdqs_g00_g01_g02", "vrl_dump_ioregdqs_g00_g01_g02_g03"},
+          {"vrl_dump_mem_phy_portmapping", "vrl_dump_mem_phy_port_mapping"}}},
+        {"jw_memory",
+         "vrl_dump_HMC_b0 vrl_dump_HMC_b vrl_dump_hmc_port_mapping vrl_dump_mem_phy_port_mapping",
+         {{"vrl_dump_HMC_b", "vrl_dump_HMC_b0"}}},
+        {"jw_lab", "", {}},
+    };
+    for (const auto& [example, switches, warnings] : cases) {
+        const std::string script = fmt::format(
+            "foreach name {{{} vrl_dump_off}} {{ set_switch $name on }}; set_switch vrl_dump_off off; postfit",
+            switches);
+        const RUN run = run_on_design(get_example_path(example), script);
+        EXPECT_EQ(run.status, 0) << example;
+        std::istringstream errors(run.errors);
+        std::string line;
+        for (const auto& [name, nearest] : warnings) {
+            ASSERT_TRUE(std::getline(errors, line)) << example << ": no warning of " << name;
+            EXPECT_THAT(line,
+                        StartsWith(fmt::format("Warning: switch \"{}\" dumps nothing: it names no dump, DQS group "
+                                               "or memory interface of the design; the nearest names are {}, ",
+                                               name, nearest)));
+        }
+        EXPECT_FALSE(std::getline(errors, line)) << example << ": " << line;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            std::filesystem::remove_all(entry.path());
+        }
     }
 }
 

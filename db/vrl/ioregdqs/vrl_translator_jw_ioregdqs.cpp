@@ -176,7 +176,7 @@ void VRL_TRANSLATOR_JW_IOREGDQS::init_parameters_set_map() const {
     s_num_parameters_set = 0;
 }
 
-// A file that cannot be opened stops the conversion at its first line.
+// A file that cannot be opened stops the conversion at its first line, with the file's name and the reason.
 void VRL_TRANSLATOR_JW_IOREGDQS::open_dump_file() const {
     s_do_vrl_dump = cfg_is_on(VRL_SWITCH_DUMP_DQS_GROUPS, false);
     s_is_requested_dqs_dump = cfg_is_on(std::string(VRL_SWITCH_DUMP_PREFIX) + m_dqs_group_name, false);

@@ -188,7 +188,7 @@ const WYS_GENERIC_ENUM_PARAM& VRL_DQS_LEVEL::get_enum_param(std::string_view par
 
 void VRL_DQS_LEVEL::to_message_dump_file(std::string_view text, std::string_view more_text) {
     if (s_do_vrl_dump) {
-        VRL_CHECK(s_fp, "s_fp != NULL");
+        VRL_CHECK(s_fp, s_fp.describe_open_failure());
         s_fp.write(fmt::format("{}{}\n", text, more_text));
     }
 }

@@ -190,7 +190,7 @@ VRL_BCM_CONTENT* VRL_TRANSLATOR_HMCPHYINT::convert(VRL_ATOM_CONTENT* atom_conten
 
     CHILDREN children;
     std::unique_ptr<VRL_BCM_CONTENT> result;
-    std::string dump_name = "hmcphy";
+    std::string dump_name(VRL_DUMP_NAME_HMCPHY);
     if (m_traits->bcm_type) {
         get_parent_gid(atoms.front());  // only to see that the block is placed
         result = vrl_make_memory_content(m_traits->bcm_type);

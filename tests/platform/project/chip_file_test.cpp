@@ -332,13 +332,7 @@ void expect_chip_loads_into_a_fresh_design(std::string_view text) {
     design->open();
     VRL_POSTFIT(&design->get_chip()).make_vrl_bcm_netlist(true);
     ASSERT_EQ(find_stranger(*design->get_chip().get_bcm_netlist()), "");
-    save_chip(*design, "chip");
-    const std::string result = get_result_text(*design);
-
-    const std::unique_ptr<DESIGN> fresh = read_design(text);
-    fresh->open();  // which closes the first
-    load_chip(*fresh, "chip");
-    EXPECT_EQ(get_result_text(*fresh), result);
+    EXPECT_EQ(compare_reloaded_chip(*design, text), "");
 }
 
 // 69 bits of a result in 18x18 pair mode reach the physical result's bit 68, which is bit 36 of its upper half.

@@ -16,7 +16,7 @@ std::unique_ptr<DESIGN> read_lab(std::string_view ale_keys, std::string_view blo
 
 TEST(LabReader, ReadsChainsAndAGivenMask) {
     const auto design = read_lab(
-        R"("fragments": [1, 2], "chains": [null, {"carry_in": {"z": 36}, "share_in": "vcc", "share_out": {"lab": 3, "z": 0}}],
+        R"("fragments": [1, 2], "chains": [null, {"carry_in": {"z": 36}, "share_in": {"lab": 4, "z": 36}, "carry_out": {"z": 42}}],
                                     "lut_mask": "1)" +
             std::string(62, '0') + "1\"",
         R"("chain_index": 4, "mlab": true,)");
@@ -25,8 +25,8 @@ TEST(LabReader, ReadsChainsAndAGivenMask) {
     const auto* halves = lab->m_carry_chain_info.m_signals[6];
     ASSERT_TRUE(!halves[0] && halves[1]);
     EXPECT_THAT(halves[1]->m_carry_in, testing::FieldsAre(4, 36, false, false));
-    EXPECT_THAT(halves[1]->m_share_out, testing::FieldsAre(3, 0, false, false));
-    EXPECT_TRUE(halves[1]->m_share_in.is_vcc());
+    EXPECT_THAT(halves[1]->m_carry_out, testing::FieldsAre(4, 42, false, false));
+    EXPECT_FALSE(halves[1]->m_share_out.is_connected_to_another_lab());
     EXPECT_EQ(lab->get_config_for_ale(6)->m_assembler_lutmask, 0x8000000000000001);
     EXPECT_TRUE(lab->m_is_mlab);
 }
@@ -35,7 +35,7 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
     const std::pair<const char*, const char*> CASES[] = {
         {R"("fragments": [2, 1])", "ales[0].fragments[0]: fragment 0 holds a LUT"},
         {R"("fragments": [1])", "ales: atom 2 is in no fragment"},
-        {R"("fragments": [1, 2, 2])", "fragments[2]: atom 2 has a place already"},
+        {R"("fragments": [1, 2, 2])", "fragments[2]: atom 2 is in another fragment already"},
         {R"("fragments": [1, 2]}, {"index": 6)", "ales[1].index: ALE 6 is given twice"},
         {R"("fragments": [1, 2], "items": {"clock": ["clear0"]})", "items.clock[0]: unknown name \"clear0\""},
         {R"("fragments": [1, 2], "items": {"clock": [38, 38, 38]})", "items.clock: expected at most 2 entries"},
@@ -54,7 +54,73 @@ TEST(LabReader, RefusesWhatNoLabCanBeAndSaysWhere) {
         EXPECT_REFUSED(read_lab(test.first), testing::HasSubstr(test.second));
     }
     EXPECT_REFUSED(read_lab(R"("fragments": [1, 2])", R"("overrides": {"xale0__xlut__lut_mode": 0},)"),
-                   testing::HasSubstr("only the LABs of a KZ family take overrides"));
+                   testing::HasSubstr("blocks[0].overrides: overrides: only the LABs of a KZ family have it"));
+}
+
+// ALE 0 of LAB 5 in a chain, with the chain ends of `halves`, and the LUT 1 in `fragment`; `lut_inputs` lists its ties.
+std::string try_chain(std::string_view halves, int fragment = 0, std::string_view lut_inputs = "") {
+    const std::string text = fmt::format(
+        R"({{"family": "jowellv", "atoms": [{{"id": 1, "type": "lcell_comb", "inputs": [{}]}}],
+        "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1], "x": 1, "y": 1, "chain_index": 5,
+                    "ales": [{{"index": 0, "fragments": [{}], "chains": [{}]}},
+                             {{"index": 4, "fragments": [], "chains": [null, {{"carry_out": {{"lab": 4, "z": 0}}}}]}},
+                             {{"index": 5, "fragments": [], "chains": [{{"carry_in": {{"lab": 6, "z": 57}}}}]}},
+                             {{"index": 9, "fragments": [], "chains": [null, {{"share_out": {{"lab": 4, "z": 30}}}}]}}]}}]}})",
+        lut_inputs, fragment == 0 ? "1" : "null, null, null, 1", halves);
+    return get_user_error([&] { read_design(text); });
+}
+
+// The ends of ALEs 4, 5 and 9 are the ways across the LAB's edges: past its bottom half, into it from the LAB before,
+// and out of it into the next.
+TEST(LabReader, TakesOnlyTheChainEndsThatTheLabHas) {
+    constexpr const char* TIE_OFF = "a chain is tied off only where a half of the LAB begins";
+    const std::pair<const char*, const char*> CASES[] = {
+        {R"({"carry_in": "gnd", "share_in": "gnd"}, {"carry_in": {"z": 0}, "share_out": {"z": 6}})", "(no error)"},
+        {R"({"carry_in": {"lab": 6, "z": 57}, "share_in": {"lab": 6, "z": 27}})", "(no error)"},
+        {R"({"carry_in": "vcc"})", R"(chains[0].carry_in: no chain is tied to vcc)"},
+        {R"({"carry_out": "vcc"})", R"(chains[0].carry_out: no chain is tied to vcc)"},
+        {R"({"carry_out": "gnd"})", R"(chains[0].carry_out: a chain leaves a position for another one, not for a)"},
+        {R"(null, {"carry_in": "gnd"})", R"(chains[1].carry_in: a chain is tied off only where a half of the LAB )"
+                                         R"(begins, at z 0 and 30; at z 3 it comes from {"lab": 5, "z": 0})"},
+        {R"(null, {"share_in": "gnd"})", TIE_OFF},
+        {R"({"carry_in": "gnd", "share_in": {"lab": 6, "z": 57}})",
+         "chains[0]: at z 0 the two chains share a tie-off: tie both to gnd, or neither"},
+        {R"({"carry_in": {"lab": 5, "z": 57}})",
+         R"(chains[0].carry_in: a chain at z 0 comes from {"lab": 6, "z": 57} or {"lab": 6, "z": 27})"},
+        {R"({"carry_in": {"lab": 6, "z": 30}})", "a chain at z 0 comes from"},
+        {R"(null, {"share_in": {"lab": 5, "z": 6}})", R"(a chain at z 3 comes from {"lab": 5, "z": 0})"},
+        {R"({"carry_out": {"lab": 5, "z": 9}})", R"(chains[0].carry_out: a chain at z 0 goes to {"lab": 5, "z": 3})"},
+    };
+    for (const auto& [halves, outcome] : CASES) {
+        EXPECT_THAT(try_chain(halves), testing::HasSubstr(outcome)) << halves;
+    }
+}
+
+// A chain that begins in the bottom half of an ALE, as a user wrote it.
+TEST(LabReader, RefusesAChainThatBeginsInTheBottomHalfOfAnAle) {
+    constexpr const char* DESIGN = R"({"family": "jowellv",
+     "atoms": [
+      {"id": 1, "name": "io", "type": "virtual_pins", "inputs": [{"port": "in", "from": {"atom": 2, "port": "sumout"}}]},
+      {"id": 2, "name": "add0", "type": "lcell_comb", "bits": {"lut_mask": "0110011001100110011001100110011001100110011001100110011001100110"},
+       "inputs": [{"port": "dataa", "from": {"atom": 1, "port": "out", "bit": 1}}, {"port": "cin", "tie": "gnd"}]}],
+     "blocks": [{"name": "lab_x1_y1", "kind": "lab", "x": 1, "y": 1, "atoms": [2],
+      "ales": [{"index": 0, "fragments": [null, null, null, 2], "items": {"lut_mode": [null, "arith"], "output": [null, null, "lut"]},
+                "inputs": {"leima": {"atom": 2, "port": "dataa"}}, "outputs": {"ble1_leout0": {"atom": 2, "port": "sumout"}},
+                "chains": [null, {"carry_in": "gnd"}]}]}]})";
+    EXPECT_REFUSED(read_design(DESIGN),
+                   testing::StartsWith("blocks[0].ales[0].chains[1].carry_in: a chain is tied off only where a half of "
+                                       "the LAB begins, at z 0 and 30"));
+}
+
+TEST(LabReader, RefusesAChainThatTheBottomLutOfAnAleTiesToGround) {
+    for (const char* port : {"cin", "sharein"}) {
+        const std::string tie = fmt::format(R"({{"port": "{}", "tie": "gnd"}})", port);
+        EXPECT_THAT(try_chain("", 3, tie),
+                    testing::HasSubstr(fmt::format(R"(ales[0].fragments[3]: "{}" of atom 1 takes its chain from the )"
+                                                   "top half of the ALE, and cannot have it tied to gnd",
+                                                   port)));
+        EXPECT_EQ(try_chain("", 0, tie), "(no error)") << port;
+    }
 }
 
 // A block of the one atom 1, whose ports in `driven` have signals. The refusal, or "(no error)".

@@ -1,20 +1,25 @@
+#include <regex>
+
 #include <fmt/format.h>
 
+#include "platform/catalog/blocks/lutram_catalog.h"
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-// A signal drives the write clock of atom 2. Atom 3 has 64 words, and atom 4 has 128; 1 and 5 are plain.
+// A signal drives the write clock of atom 2. Atom 3 has 64 words where the family has them, and atom 4 has 128; 1 and
+// 5 are plain.
 void read_block(std::string_view family, std::string_view keys) {
+    const int deep = family == "jowellv" ? LUTRAM_32_DEEP_ADDRESS_WIDTH : LUTRAM_64_DEEP_ADDRESS_WIDTH;
     read_design(fmt::format(R"({{"family": "{}", "atoms": [
         {{"id": 1, "type": "lutram"}},
         {{"id": 2, "type": "lutram", "inputs": [{{"port": "clk0", "from": {{"atom": 1, "port": "lutram_dataout"}}}}]}},
-        {{"id": 3, "type": "lutram", "uint": {{"address_width": 6}}}},
+        {{"id": 3, "type": "lutram", "uint": {{"address_width": {}}}}},
         {{"id": 4, "type": "lutram", "uint": {{"address_width": 7}}}},
         {{"id": 5, "type": "lutram"}}],
         "blocks": [{{"name": "m", "kind": "lutram", {}}}]}})",
-                            family, keys));
+                            family, deep, keys));
 }
 
 std::string slice(int index, int atom, std::string_view keys = R"("outputs": ["ble0_leout0"])") {
@@ -38,14 +43,15 @@ TEST(LutramReader, RefusesSlicesThatDescribeNoBlock) {
         {"1", slice(0, 1, R"("outputs": [0], "lines": {"clk": 6})"),
          R"(slices[0].lines: unknown key "clk"; expected one of aclr, clk0, clk1, ena0, ena1, ena2)"},
         {"2", slice(0, 2), R"(slices[0]: a signal drives "clk0" of atom 2, so "lines" must give its line)"},
-        {"3", slice(0, 3), "slices[0]: atom 3 has an address of 6 bits; this family's LUTRAM takes at most 5"},
+        {"4", slice(0, 4), "slices[0]: atom 4 has an address of 7 bits; this family's LUTRAM takes at most 5"},
         {"4", slice(0, 4), "slices[0]: atom 4 has an address of 7 bits; this family's LUTRAM takes at most 6",
          "kazmerv"},
         {"3", slice(1, 3), "slices[0]: atom 3 has 64 words and fills its ALE, so its slice must be even", "kazmerv"},
         {"1, 5", slice(2, 1) + "," + slice(3, 5),
          "slices[1].outputs[0]: output ble0_leout0 of this ALE is taken already"},
         {"1, 5", slice(0, 1) + "," + slice(2, 5, R"("outputs": [0], "lines": {"aclr": "labclkc"})"),
-         R"(slices[1]: all slices must give "aclr" the same line, or none)"},
+         R"(slices[1]: atom 5 uses "aclr" otherwise than the earlier slices: the slices of a block share the line, )"
+         "the use and the polarity of each clock, enable and clear"},
     };
     for (const CASE& row : cases) {
         EXPECT_REFUSED(read_block(row.family, fmt::format(R"("atoms": [{}], "slices": [{}])", row.atoms, row.slices)),
@@ -60,6 +66,126 @@ TEST(LutramReader, RefusesAMaskOfAnotherWidthOrASecondOne) {
     const std::string mask = fmt::format(R"({{"ale": 9, "bits": "{:064}"}})", 0);
     EXPECT_REFUSED(read_masks(R"({"ale": 0, "bits": "01"})"), "blocks[0].lut_masks[0].bits: expected 64 bits, not 2");
     EXPECT_REFUSED(read_masks(mask + "," + mask), "blocks[0].lut_masks[1]: the mask of ALE 9 is given twice");
+}
+
+struct SLICE {
+    const char* inputs;  // "S" stands for a signal
+    const char* keys;    // of the slice, but for the atom
+    bool is_deep = false;
+};
+
+// A block of one atom for each slice, from atom 10 up.
+std::string try_slices(std::string_view family, const std::vector<SLICE>& slices) {
+    std::vector<std::string> atoms{R"({"id": 1, "type": "virtual_pins"})"};
+    std::vector<std::string> entries;
+    std::vector<int> ids;
+    for (const auto& [inputs, keys, is_deep] : slices) {
+        const int id = 10 + static_cast<int>(ids.size());
+        atoms.push_back(fmt::format(
+            R"({{"id": {}, "type": "lutram", "uint": {{"address_width": {}}}, "inputs": [{}]}})", id, is_deep ? 6 : 5,
+            std::regex_replace(inputs, std::regex("\\bS\\b"), R"("from": {"atom": 1, "port": "out"})")));
+        entries.push_back(fmt::format(R"({{"atom": {}, {}}})", id, keys));
+        ids.push_back(id);
+    }
+    const std::string text = fmt::format(
+        R"({{"family": "{}", "atoms": [{}], "blocks": [{{"name": "m", "kind": "lutram", "atoms": [{}], "slices": [{}]}}]}})",
+        family, fmt::join(atoms, ", "), fmt::join(ids, ", "), fmt::join(entries, ", "));
+    return get_user_error([&] { read_design(text); });
+}
+
+// The slices of a block share its control block and, two by two, its ALEs; the translator would take the first
+// slice's settings, or stop at the second's.
+TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
+    constexpr const char* WRITE = R"({"port": "clk0", S})";
+    constexpr const char* READ = R"({"port": "clk0", S}, {"port": "clk1", S})";
+    constexpr const char* INVERTED_WRITE = R"({"port": "clk0", S, "inverted": true})";
+    constexpr const char* SHARED = "otherwise than the earlier slices: the slices of a block share";
+    const struct {
+        const char* family;
+        std::vector<SLICE> slices;
+        const char* outcome;
+    } CASES[] = {
+        {"jowellv", {{R"({"port": "ena2", "tie": "vcc"})", R"("slice": 0, "outputs": [0])"}}, "(no error)"},
+        {"kazmerv",
+         {{R"({"port": "ena2", "tie": "gnd"})", R"("slice": 0, "outputs": [0])"}},
+         R"(slices[0]: "ena2" of atom 10 may only be left out or tied to vcc)"},
+        {"jowellv",
+         {{R"({"port": "ena2", "tie": "vcc", "inverted": true})", R"("slice": 0, "outputs": [0])"}},
+         "may only be left out or tied to vcc"},
+        {"jowellv",
+         {{R"({"port": "ena2", S})", R"("slice": 0, "outputs": [0], "lines": {"ena2": "lsimb"})"}},
+         "may only be left out or tied to vcc"},
+        {"kazmerv",
+         {{R"({"port": "lutram_datain", S, "inverted": true})", R"("slice": 0, "outputs": [0])"}},
+         R"(slices[0]: "lutram_datain" of atom 10 is inverted; a LUTRAM inverts only its clocks, enables and clear)"},
+        {"jowellv",
+         {{INVERTED_WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
+          {INVERTED_WRITE, R"("slice": 2, "outputs": [0], "lines": {"clk0": "labclka"})"}},
+         "(no error)"},
+        {"kazmerv",
+         {{INVERTED_WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
+          {WRITE, R"("slice": 2, "outputs": [0], "lines": {"clk0": "labclka"})"}},
+         R"(slices[1]: atom 11 uses "clk0" )"},
+        {"jowellv",
+         {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
+          {WRITE, R"("slice": 2, "outputs": [0], "lines": {"clk0": "labclkb"})"}},
+         SHARED},
+        {"jowellv",
+         {{R"({"port": "ena0", S})", R"("slice": 0, "outputs": [0], "lines": {"ena0": "lsima"})"},
+          {"", R"("slice": 2, "outputs": [0])"}},
+         R"(atom 11 uses "ena0" otherwise)"},
+        {"jowellv",
+         {{R"({"port": "aclr", S})", R"("slice": 0, "outputs": [0], "lines": {"aclr": "labclkc"})"},
+          {R"({"port": "aclr", S, "inverted": true})", R"("slice": 2, "outputs": [0], "lines": {"aclr": "labclkc"})"}},
+         R"(atom 11 uses "aclr" otherwise)"},
+        {"jowellv",
+         {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "lsima"})"}},
+         R"(slices[0].lines.clk0: unknown name "lsima"; expected one of lsimc, lsimd, labclka, labclkb)"},
+        {"kazmerv",
+         {{R"({"port": "ena1", S})", R"("slice": 0, "outputs": [0], "lines": {"ena1": "lsimc"})"}},
+         R"(lines.ena1: unknown name "lsimc"; expected one of lsime)"},
+        // A ROM, whose read clock takes labclka in one slice, and a JW block whose second slice claims lsimc.
+        {"kazmerv",
+         {{R"({"port": "clk1", S})", R"("slice": 0, "outputs": [0], "lines": {"clk1": "labclka"})"},
+          {"", R"("slice": 2, "outputs": [0])"}},
+         R"(slices[1]: in a ROM whose "clk1" is on labclka in one slice, every slice gives it that line)"},
+        {"jowellv",
+         {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
+          {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
+         "slices[1]: this slice's clocks take lsimc, and an earlier slice's labclka, which share a multiplexer"},
+        {"kazmerv",
+         {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
+          {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
+         "(no error)"},
+        // The two slices of an ALE.
+        {"kazmerv",
+         {{READ, R"("slice": 0, "outputs": ["ble0_leout0"], "lines": {"clk0": "labclka", "clk1": "labclkb"})"},
+          {READ, R"("slice": 1, "outputs": ["ble1_leout1"], "lines": {"clk0": "labclka", "clk1": "labclkb"})"}},
+         "(no error)"},
+        {"kazmerv",
+         {{READ, R"("slice": 0, "outputs": ["ble0_leout0"], "lines": {"clk0": "labclka", "clk1": "labclkb"})"},
+          {READ, R"("slice": 1, "outputs": ["ble1_leout0"], "lines": {"clk0": "labclka", "clk1": "labclkb"})"}},
+         "slices[1]: slices 1 and 0 share a registered ALE, so their first outputs are both among"},
+        {"jowellv",
+         {{READ, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka", "clk1": "labclkb"})"},
+          {WRITE, R"("slice": 1, "outputs": [4], "lines": {"clk0": "labclka"})"}},
+         "slices[1]: slices 1 and 0 share an ALE, so both are registered or neither"},
+        {"kazmerv",
+         {{"", R"("slice": 0, "outputs": [0])", true}, {"", R"("slice": 1, "outputs": [4])"}},
+         "slices[1]: an atom of 64 words fills its ALE, and slices 1 and 0 share one"},
+        {"kazmerv",
+         {{"", R"("slice": 0, "outputs": [0])", true}, {"", R"("slice": 2, "outputs": [0])"}},
+         "slices[1]: atom 11 has 32 words, and atom 10 has 64: the slices of a block share their depth"},
+        {"kazmerv",
+         {{"", R"("slice": 0, "outputs": [0])", true}, {"", R"("slice": 2, "outputs": [0])", true}},
+         "(no error)"},
+        {"kazmerv",
+         {{READ, R"("slice": 0, "outputs": ["ble1_local"], "lines": {"clk0": "labclka", "clk1": "labclkb"})", true}},
+         "slices[0]: atom 10 has 64 words and a register, so its first output is one of BLE 0"},
+    };
+    for (const auto& test : CASES) {
+        EXPECT_THAT(try_slices(test.family, test.slices), testing::HasSubstr(test.outcome)) << "case " << &test - CASES;
+    }
 }
 
 }  // namespace

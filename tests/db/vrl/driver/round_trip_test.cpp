@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/project/chip_file.h"
 #include "shell/result_writer.h"
 #include "tests/designs/block_builders.h"
 #include "tests/designs/dqs_designs.h"
@@ -17,33 +16,21 @@ namespace {
 using BUILD = std::function<void(DESIGN_BUILDER& design)>;
 
 // Builds the design and translates it, or gives the internal error that stops it. Then saves its chip, which checks it
-// as loading would, builds the design again, which closes the first as a new shell would, loads the chip into that and
-// compares the results.
+// as loading would, and loads it into the design built again.
 std::string expect_round_trip_unless_stopped(DEV_FAMILY_ENUM family, const BUILD& build) {
     const SCRATCH_FOLDER folder;
-    std::string result;
-    {
-        DESIGN_BUILDER design(family);
-        build(design);
-        if (std::string stop = get_internal_error([&] { design.postfit(); }); stop != "(no error)") {
-            return stop;
-        }
-        const RESULT_SUMMARY summary = write_result(design, [&](std::string_view piece) { result += piece; });
-        EXPECT_THAT(summary.skipped_blocks, testing::IsEmpty());
-        const std::string refusal = get_internal_error([&] { save_chip(design, "chip"); });
-        if (refusal != "(no error)") {
-            ADD_FAILURE() << "saving: " << refusal;
-            return {};
-        }
+    DESIGN_BUILDER design(family);
+    build(design);
+    if (std::string stop = get_internal_error([&] { design.postfit(); }); stop != "(no error)") {
+        return stop;
     }
-    DESIGN_BUILDER fresh(family);
-    build(fresh);
-    const std::string refusal = get_user_error([&] { load_chip(fresh, "chip"); });
-    EXPECT_EQ(refusal, "(no error)");
-    if (refusal == "(no error)") {
-        const std::string loaded = get_result_text(fresh);
-        EXPECT_TRUE(loaded == result) << describe_difference(result, loaded);
-    }
+    EXPECT_THAT(write_result(design, [](std::string_view /*unread*/) {}).skipped_blocks, testing::IsEmpty());
+    const std::string difference = compare_reloaded_chip(design, [&] {
+        auto fresh = std::make_unique<DESIGN_BUILDER>(family);
+        build(*fresh);
+        return fresh;
+    });
+    EXPECT_EQ(difference, "");
     return {};
 }
 

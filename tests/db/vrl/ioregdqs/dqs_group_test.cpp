@@ -58,7 +58,8 @@ TEST(DqsGroup, TheDumpFileIsClosedOnEveryWayOutAndMustOpen) {
 
     std::filesystem::remove("vrl_ioregdqs16.dump");
     std::filesystem::create_directory("vrl_ioregdqs16.dump");
-    EXPECT_STOPS(translate_dqs([](auto& g) { g.place("a0.pad"); }), "s_fp != NULL");
+    EXPECT_STOPS(translate_dqs([](auto& g) { g.place("a0.pad"); }),
+                 "vrl_ioregdqs16.dump: cannot write: Is a directory");
 }
 
 TEST(DqsGroup, FamilySeventeenGetsItsOwnTypeWithTheSameParameters) {
