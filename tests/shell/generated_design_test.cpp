@@ -1,10 +1,17 @@
 // Whatever the builders make, written as a design file, passes the design reader and translates as it did in memory:
 // every DSP shape at its highest bits, and seeded blocks of every kind. A refusal is shown with the reader's message.
+//
+// The builders set some names that a family does not read, such as the JW items of a LAB's control block on KZ. The
+// reader refuses those, so they are left out of the file; that the translation comes out the same bytes without them
+// shows that they had no effect.
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "db/vrl/driver/vrl_postfit.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/catalog/catalog.h"
 #include "shell/design_reader.h"
+#include "shell/name_scope.h"
 #include "tests/designs/block_builders.h"
 #include "tests/designs/design_writer.h"
 #include "tests/designs/dqs_designs.h"
@@ -15,6 +22,100 @@
 namespace {
 
 using BUILD = std::function<void(DESIGN_BUILDER& design)>;
+using JSON = nlohmann::ordered_json;
+
+bool is_read_by(NAME_SCOPE scope, DEV_FAMILY_ENUM family) {
+    switch (scope) {
+        case NAME_SCOPE::JW: return dev_is_jw_family(family);
+        case NAME_SCOPE::KZ: return dev_is_kz_family(family);
+        case NAME_SCOPE::DIZIROR: return family == DEV_FAMILY_DIZIROR;
+        default: return true;  // a kind of block RAM, or a value, which the file cannot do without
+    }
+}
+
+void drop_member(JSON& parent, const char* key, const std::string& name) {
+    if (parent.contains(key)) {
+        parent[key].erase(name);
+    }
+}
+
+template <typename PREDICATE>
+void drop_entries(JSON& parent, const char* key, PREDICATE&& is_dropped) {
+    if (parent.contains(key)) {
+        JSON kept = JSON::array();
+        for (JSON& entry : parent[key]) {
+            if (!is_dropped(entry)) {
+                kept.push_back(std::move(entry));
+            }
+        }
+        parent[key] = std::move(kept);
+    }
+}
+
+void drop_from_blocks(JSON& design, NAME_PLACE place, const std::string& name) {
+    const auto drop_in_each = [&](JSON& block, const char* list, const char* key) {
+        if (block.contains(list)) {
+            for (JSON& entry : block[list]) {
+                key ? drop_member(entry, key, name) : static_cast<void>(entry.erase(name));
+            }
+        }
+    };
+    for (JSON& block : design["blocks"]) {
+        switch (place) {
+            case NAME_PLACE::LAB_KEY: block.erase(name); break;
+            case NAME_PLACE::LCB_KEY: drop_member(block, "lcb", name); break;
+            case NAME_PLACE::LCB_ITEM:
+                if (block.contains("lcb")) {
+                    drop_member(block["lcb"], "items", name);
+                }
+                break;
+            case NAME_PLACE::ALE_KEY: drop_in_each(block, "ales", nullptr); break;
+            case NAME_PLACE::ALE_ITEM: drop_in_each(block, "ales", "items"); break;
+            case NAME_PLACE::LUTRAM_LINE: drop_in_each(block, "slices", "lines"); break;
+            default: break;
+        }
+    }
+}
+
+void drop_from_atoms(JSON& design, const SCOPED_NAME& row, const std::string& name) {
+    const std::string type(CATALOG::get().atom_types.get_name(row.type));
+    std::map<unsigned, std::string> types;  // by id
+    for (const JSON& atom : design["atoms"]) {
+        types[atom["id"]] = atom["type"];
+    }
+    for (JSON& atom : design["atoms"]) {
+        const bool is_of_type = atom["type"] == type;
+        if (is_of_type && row.place == NAME_PLACE::ATTRIBUTE) {
+            for (const CGA_KIND kind : CGA_KINDS) {
+                drop_member(atom, cga_get_kind_name(kind), name);
+            }
+        }
+        if (is_of_type && row.place == NAME_PLACE::OUTPUT_PORT) {
+            drop_entries(atom, "outputs", [&](const JSON& output) { return output["port"] == name; });
+        }
+        drop_entries(atom, "inputs", [&](const JSON& input) {
+            if (row.place == NAME_PLACE::INPUT_PORT) {
+                return is_of_type && input["port"] == name;
+            }
+            return row.place == NAME_PLACE::OUTPUT_PORT && input.contains("from") &&
+                   types[input["from"]["atom"]] == type && input["from"]["port"] == name;
+        });
+    }
+}
+
+// Leaves out each name that the family does not read, and each connection to such a port.
+std::string drop_unread_names(const std::string& text, DEV_FAMILY_ENUM family) {
+    JSON design = JSON::parse(text);
+    for (const SCOPED_NAME& row : get_scoped_names()) {
+        if (is_read_by(row.scope, family) || row.place == NAME_PLACE::VALUE) {
+            continue;
+        }
+        const std::string name(row.name);
+        row.place < NAME_PLACE::ATTRIBUTE ? drop_from_blocks(design, row.place, name)
+                                          : drop_from_atoms(design, row, name);
+    }
+    return design.dump(1);
+}
 
 // The result, or the internal error that stops the translation.
 std::string translate(DESIGN& design) {
@@ -33,7 +134,7 @@ void expect_reads_back(DEV_FAMILY_ENUM family, const BUILD& build) {
     {
         DESIGN_BUILDER built(family);
         build(built);
-        text = write_design_text(built);
+        text = drop_unread_names(write_design_text(built), family);
         built_result = translate(built);
     }
     ASSERT_THAT(built_result, testing::Not(testing::StartsWith("stopped: ")));
