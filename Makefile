@@ -55,5 +55,6 @@ fuzz: setup build/fuzz/build.ninja
 setup:
 	@[ "$(SETUP)" = no ] || scripts/install_packages.sh
 
+# What configuring has to say beyond its warnings and errors, which go to standard error, is no news.
 build/%/build.ninja: | setup
-	@cmake --preset $* --log-level=WARNING
+	@cmake --preset $* --log-level=WARNING >/dev/null

@@ -60,7 +60,8 @@ void check_switch_name(std::string_view name) {
     throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
 }
 
-// The switches that would dump something of the design: the named ones and those of its instances.
+// The switches that may dump something of the design: the named dumps, the one of a diziror memory interface, and
+// those of the design's DQS groups and memory interface sites.
 std::vector<std::string> list_dump_switches(const DESIGN& design) {
     std::vector<std::string> names;
     for (const std::string_view name : VRL_SWITCHES) {

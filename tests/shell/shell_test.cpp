@@ -206,22 +206,26 @@ TEST_F(Shell, RefusesToWriteOverADesignThatWasReplacedAfterItWasOpened) {
         const char* opened;
         const char* then;
         const char* target;
+        const char* kept;  // where the design's text is afterwards
     };
     const CASE cases[] = {
-        {"design.json", "", "design.json"},
-        {"design.json", "file link -hard hard.json design.json", "hard.json"},  // only the new file leads there
-        {"link.json", "", "design.json"},  // only the path that the link resolved to leads there
+        {"design.json", "", "design.json", "design.json"},
+        // Only the new file leads there.
+        {"design.json", "file link -hard hard.json design.json", "hard.json", "design.json"},
+        // Nothing is there now: only the path that the link resolved to when it was opened leads there.
+        {"link.json", "file rename design.json moved.json", "./design.json", "moved.json"},
     };
     for (const char* command : {"write_result", "save_chip"}) {
-        for (const auto& [opened, then, target] : cases) {
+        for (const auto& [opened, then, target, kept] : cases) {
             SCOPED_TRACE(fmt::format("{} {} {}", opened, then, command));
             const RUN run =
                 run_on_design(opened, fmt::format("postfit; {}; {}; {} {}", REPLACE, then, command, target));
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", target));
-            EXPECT_EQ(fio_read_file("design.json"), design);
+            EXPECT_EQ(fio_read_file(kept), design);
             std::filesystem::remove("hard.json");
-            EXPECT_THAT(folder.list_files(), ElementsAre("design.json", "link.json"));
+            EXPECT_THAT(folder.list_files(), testing::UnorderedElementsAre(kept, "link.json"));
+            std::filesystem::rename(kept, "design.json");
         }
     }
 }
@@ -229,18 +233,29 @@ TEST_F(Shell, RefusesToWriteOverADesignThatWasReplacedAfterItWasOpened) {
 // The two netlist dumps are written as a result is, into the working directory, under names of their own.
 TEST_F(Shell, RefusesToDumpANetlistOverTheOpenDesign) {
     const std::string design = fio_read_file(pcie);
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, const char*> dumps[] = {
         {"fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump"},
         {"bcm_netlist_debug", "vrl_bcm_netlist_0.atm"},
     };
-    for (const auto& [name, file] : cases) {
-        write_file(file, design);
-        const RUN run = run_on_design(file, fmt::format("set_switch {} on; postfit", name));
-        EXPECT_EQ(run.status, 1) << file;
-        EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", file));
-        EXPECT_EQ(fio_read_file(file), design);
-        EXPECT_THAT(folder.list_files(), ElementsAre(file));
-        std::filesystem::remove(file);
+    // What becomes of the design's file, {0}, once it is open, and where its text is then.
+    const std::pair<const char*, const char*> fates[] = {
+        {"", "{0}"},
+        {"exec cp {0} edited.json; exec mv edited.json {0}", "{0}"},  // as an editor saves
+        {"file rename {0} moved.json", "moved.json"},                 // only the path leads there
+    };
+    for (const auto& [name, file] : dumps) {
+        for (const auto& [fate, where] : fates) {
+            const std::string kept = fmt::format(fmt::runtime(where), file);
+            SCOPED_TRACE(fmt::format("{}: {}", file, fate));
+            write_file(file, design);
+            const RUN run = run_on_design(
+                file, fmt::format("{}; set_switch {} on; postfit", fmt::format(fmt::runtime(fate), file), name));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", file));
+            EXPECT_EQ(fio_read_file(kept), design);
+            EXPECT_THAT(folder.list_files(), ElementsAre(kept));
+            std::filesystem::remove(kept);
+        }
     }
 }
 
