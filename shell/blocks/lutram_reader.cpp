@@ -258,18 +258,22 @@ void check_clock_multiplexers(const VRL_CONFIG_KZ_LUTRAM& config, const JSON_VAL
     std::vector<LCB_PORT_TYPE> claimed;
     for (const JSON_VALUE& json : slices.elements()) {
         const PORT_INFO& info = config.get_slice_port_info(get_slice(json));
-        for (const LCB_PORT_TYPE line : get_clock_lines(info, is_rom, family.clock_a_partner)) {
+        const std::vector<LCB_PORT_TYPE> lines = get_clock_lines(info, is_rom, family.clock_a_partner);
+        claimed.insert(claimed.end(), lines.begin(), lines.end());
+        for (const LCB_PORT_TYPE line : lines) {
             for (const auto& [one, other] : family.shared_multiplexers) {
                 const LCB_PORT_TYPE partner = line == one ? other : line == other ? one : NOT_CONNECTED;
-                if (partner != NOT_CONNECTED && std::ranges::find(claimed, partner) != claimed.end()) {
-                    json.fail(
-                        fmt::format("this slice's clocks take {}, and an earlier slice's {}, which share a "
-                                    "multiplexer; a slice none of whose clocks is on labclka takes {}",
-                                    LCB_PORT_NAMES[line].name, LCB_PORT_NAMES[partner].name,
-                                    LCB_PORT_NAMES[family.clock_a_partner].name));
+                if (partner == NOT_CONNECTED || std::ranges::find(claimed, partner) == claimed.end()) {
+                    continue;
                 }
+                // The slice may clash with itself, as when its write clock is on labclka and its read clock on lsimc.
+                const bool is_own = std::ranges::find(lines, partner) != lines.end();
+                json.fail(
+                    fmt::format("this slice's clocks take {}, and {} {}, which share a multiplexer; a slice none "
+                                "of whose clocks is on labclka takes {}",
+                                LCB_PORT_NAMES[line].name, is_own ? "its own" : "an earlier slice's",
+                                LCB_PORT_NAMES[partner].name, LCB_PORT_NAMES[family.clock_a_partner].name));
             }
-            claimed.push_back(line);
         }
     }
 }

@@ -144,7 +144,7 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
         {"kazmerv",
          {{R"({"port": "ena1", S})", R"("slice": 0, "outputs": [0], "lines": {"ena1": "lsimc"})"}},
          R"(lines.ena1: unknown name "lsimc"; expected one of lsime)"},
-        // A ROM, whose read clock takes labclka in one slice, and a JW block whose second slice claims lsimc.
+        // A ROM, whose read clock takes labclka in one slice, and JW blocks where a slice claims lsimc beside labclka.
         {"kazmerv",
          {{R"({"port": "clk1", S})", R"("slice": 0, "outputs": [0], "lines": {"clk1": "labclka"})"},
           {"", R"("slice": 2, "outputs": [0])"}},
@@ -153,6 +153,9 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
          {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
           {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
          "slices[1]: this slice's clocks take lsimc, and an earlier slice's labclka, which share a multiplexer"},
+        {"jowellv",
+         {{READ, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka", "clk1": "lsimc"})"}},
+         "slices[0]: this slice's clocks take labclka, and its own lsimc, which share a multiplexer"},
         {"kazmerv",
          {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
           {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
