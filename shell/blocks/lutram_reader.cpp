@@ -170,8 +170,7 @@ void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& sl
         if (const JSON_VALUE* line = lines ? lines->find(name) : nullptr) {
             std::vector<LAB_LINE_NAME<LCB_PORT_TYPE>> choices;
             std::ranges::copy_if(LCB_PORT_NAMES, std::back_inserter(choices), [&](const auto& choice) {
-                return family.lines[index].empty() ||
-                       std::ranges::find(family.lines[index], choice.value) != family.lines[index].end();
+                return std::ranges::find(family.lines[index], choice.value) != family.lines[index].end();
             });
             info.set_input_port(port, line->as_choice(choices));
         } else if (cdb_is_driven(iterm)) {
