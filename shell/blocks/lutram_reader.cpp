@@ -70,13 +70,23 @@ void check_third_enable(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
     }
 }
 
-// The LAB's lines carry no addresses or data, so nothing could invert them.
-void check_data_polarity(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
+// The LAB's lines carry no addresses or data, so nothing could invert them. A tied port takes its level as it stands,
+// and the translator reads no inversion of it.
+void check_polarity(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
     for (const std::unique_ptr<CDB_ATOM_ITERM>& iterm : atom.get_iterms()) {
+        if (!iterm->is_inverted()) {
+            continue;
+        }
         const DB_INPUT_PORT_TYPE port = iterm->get_any_usage_as();
-        if (iterm->is_inverted() && std::ranges::find(LUTRAM_CONTROL_PORTS, port) == std::end(LUTRAM_CONTROL_PORTS)) {
+        const std::string_view name = CATALOG::get().input_ports.get_name(port);
+        if (std::ranges::find(LUTRAM_CONTROL_PORTS, port) == std::end(LUTRAM_CONTROL_PORTS)) {
             slice.fail(fmt::format("\"{}\" of atom {} is inverted; a LUTRAM inverts only its clocks, enables and clear",
-                                   CATALOG::get().input_ports.get_name(port), atom.get_id()));
+                                   name, atom.get_id()));
+        }
+        if (iterm->is_vcc_or_gnd()) {
+            slice.fail(fmt::format("\"{}\" of atom {} is tied to {} and inverted, which no setting shows: tie it to {}",
+                                   name, atom.get_id(), iterm->is_vcc() ? "vcc" : "gnd",
+                                   iterm->is_vcc() ? "gnd" : "vcc"));
         }
     }
 }
@@ -294,7 +304,7 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         check_depth(*atom, slice, json, source.design.get_family());
 
         check_third_enable(*atom, json);
-        check_data_polarity(*atom, json);
+        check_polarity(*atom, json);
 
         PORT_INFO info;
         read_lines(info, *atom, json, source.design.get_family());
