@@ -140,6 +140,28 @@ TEST(LabReader, EachChainEndThatItTakesTranslates) {
     EXPECT_GE(taken, NUM_Z_LOCATIONS / KZ_CONFIG_BLOCKS_PER_HALF_ALM * 4);
 }
 
+// Neither family's LAB reads the polarity of a terminal, whether a signal drives it or it is tied.
+TEST(LabReader, RefusesAnInvertedInputOfItsAtoms) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {R"({"id": 1, "type": "lcell_comb", "inputs": [{"port": "datac", "from": {"atom": 9, "port": "out"},
+                                                          "inverted": true}]}, {"id": 2, "type": "ff"})",
+         R"(blocks[0].ales[0].fragments[0]: "datac" of atom 1 is inverted, which a LAB does not read)"},
+        {R"({"id": 1, "type": "lcell_comb"}, {"id": 2, "type": "ff", "inputs": [{"port": "aclr", "tie": "vcc",
+                                                                                 "inverted": true}]})",
+         R"(blocks[0].ales[0].fragments[1]: "aclr" of atom 2 is inverted, which a LAB does not read)"},
+    };
+    for (const char* family : {"jowellv", "kazmerv"}) {
+        for (const auto& [atoms, refusal] : CASES) {
+            const std::string text = fmt::format(
+                R"({{"family": "{}", "atoms": [{{"id": 9, "type": "virtual_pins"}}, {}],
+                "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1, 2], "x": 1, "y": 1,
+                            "ales": [{{"index": 0, "fragments": [1, 2]}}]}}]}})",
+                family, atoms);
+            EXPECT_REFUSED(read_design(text), testing::HasSubstr(refusal)) << family;
+        }
+    }
+}
+
 // A chain that begins in the bottom half of an ALE, as a user wrote it.
 TEST(LabReader, RefusesAChainThatBeginsInTheBottomHalfOfAnAle) {
     constexpr const char* DESIGN = R"({"family": "jowellv",
