@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "db/vrl/ram/vrl_jw_m10k_param.h"
+#include "db/vrl/ram/vrl_kz_m20k_param.h"
 #include "platform/catalog/catalog.h"
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
@@ -289,14 +290,30 @@ void check_m20k_port_a(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* ram) {
         fail(fmt::format("the address clear of port a is {}; an M20K takes {} there",
                          catalog.input_ports.get_name(clear), catalog.input_ports.get_name(DB_CLEAR0)));
     }
-    if (!vrl_is_ram_clock(CUT_RAM_UTIL::get_physical_port_clock(ram, DB_RAM_DATA_IN.a))) {
-        fail("port a of an M20K needs a data-in clock, even in a ROM");
+}
+
+// The translator selects a clock for each register that a port uses; port A's inputs have one even in a ROM.
+void check_m20k_clocks(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
+    using TRANSLATOR = VRL_KZ_M20K_PARAM_TRANSLATOR;
+    constexpr std::pair<const char*, const char*> ROLES[] = {
+        {"OUTCLK", "output"}, {"DINCLK", "data-in"}, {"INCLK", "address"}, {"CORECLK", "read- or write-enable"}};
+    const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        for (const TRANSLATOR::CLOCK_NEED& need : TRANSLATOR::get_clock_needs(ram, port)) {
+            if (!need.is_optional && !vrl_is_ram_clock(need.clock)) {
+                const auto* role = std::ranges::find(ROLES, std::string_view(need.register_group),
+                                                     [](const auto& row) { return std::string_view(row.first); });
+                source.json.at("atoms").fail(fmt::format("atom {}: port {} of an M20K needs its {} clock",
+                                                         atom->get_id(), static_cast<char>('a' + port), role->second));
+            }
+        }
     }
 }
 
 std::unique_ptr<VRL_CONFIG> read_m20k_block(const BLOCK_SOURCE& source) {
     check_rams(source, NAME_SCOPE::M20K, dev_is_kz_family(source.design.get_family()), 1);
     check_m20k_port_a(source, source.block.atoms.front());
+    check_m20k_clocks(source, source.block.atoms.front());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }
 
