@@ -104,12 +104,22 @@ void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VR
     const auto fail = [&](CGA_KEY key, std::string_view complaint) {
         find_attribute_member(mac, json, key)->fail(complaint);
     };
-    const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) {
-        return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == CDB_MAC_OP_SRC_PREADDER;
+    const auto is_from = [&](CGA_ENUM_DATA_ENUM source, CDB_MAC_OP_SRC_ENUM from) {
+        return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == from;
     };
+    const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) { return is_from(source, CDB_MAC_OP_SRC_PREADDER); };
     for (const CGA_ENUM_DATA_ENUM source : OPERAND_SOURCES) {
         if (is_from_preadder(source) && !mode.is_preadder_mode) {
             fail(source, "the pre-adder is on only where ay_source is PREADDER");
+        }
+    }
+    // The translator reads no other source for the coefficients, so another COEF would change nothing.
+    if (is_from(CGA_MAC_BX_SOURCE, CDB_MAC_OP_SRC_COEF) && !mode.is_coef_mode) {
+        fail(CGA_MAC_BX_SOURCE, "the coefficients are on only where ax_source is COEF");
+    }
+    for (const CGA_ENUM_DATA_ENUM source : {CGA_MAC_AY_SOURCE, CGA_MAC_BY_SOURCE}) {
+        if (is_from(source, CDB_MAC_OP_SRC_COEF)) {
+            fail(source, "only an x operand can be a coefficient");
         }
     }
     const bool subtracts_a = is_on(mac, CGA_MAC_PREADDER_SUBTRACT_A);

@@ -75,6 +75,11 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "preadder", "bx_source": "preadder"}, "bool": {"preadder_subtract_b": true})",
                     "atoms[1].bool.preadder_subtract_b: B takes its operand from the pre-adder"},
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "preadder"}, "bool": {"preadder_subtract_b": true})", "(no error)"},
+        // Only ax_source turns the coefficients on, and only for the x operands.
+        {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "bx_source": "coef"})", "(no error)"},
+        {"kazmerv", CLOCK, R"("enum": {"bx_source": "coef"})", "atoms[1].enum.bx_source: the coefficients are on only where ax_source is COEF"},
+        {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "by_source": "coef"})", "atoms[1].enum.by_source: only an x operand can be a coefficient"},
+        {"kazmerv", CLOCK, R"("enum": {"ay_source": "coef"})", "atoms[1].enum.ay_source: only an x operand"},
         // The chain adder: its modes, and the block before it.
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_systolic"}, "bool": {"use_chainadder": true})", "(no error)"},
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_pair"}, "bool": {"use_chainadder": true})",
