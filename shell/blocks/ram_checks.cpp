@@ -76,6 +76,20 @@ void check_output_enables(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
     }
 }
 
+// A port that is never written is one of a ROM; the translators know no write mode for it elsewhere.
+void check_write_modes(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
+    const CDB_RAM_FLAG_ENUM mode = CUT_RAM_UTIL::get_ram_mode(&ram);
+    if (mode == CDB_RAM_READ_ONLY || mode == CDB_RAM_INVALID_FLAG) {
+        return;
+    }
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        if (CUT_RAM_UTIL::get_write_mode(&ram, port) == CDB_RAM_NO_WRITE_MODE) {
+            find_attribute_member(ram, json, CGA_RAM_WRITE_MODE[port])
+                ->fail("a port of a RAM that is not a ROM is written");
+        }
+    }
+}
+
 }  // namespace
 
 void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
@@ -84,5 +98,6 @@ void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY
         find_attribute_member(ram, json, CGA_RAM_ECC_PIPELINE_STAGE)->fail("on needs the bool attribute ecc");
     }
     check_output_enables(ram, json);
+    check_write_modes(ram, json);
     check_routes(ram, json, family);
 }

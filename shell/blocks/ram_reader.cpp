@@ -119,6 +119,13 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
         const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
         if (physical_port == CDB_RAM_PORT_NONE) {
+            // The translator would still take the line and set its side's select, as if the port were there.
+            for (const DB_INPUT_PORT_TYPE enable : {DB_RAM_READ_ENABLE[port], DB_RAM_WRITE_ENABLE[port]}) {
+                if (lines.get_input_port(enable) != M10K_LINE::NO_LINE) {
+                    fail(fmt::format("port {} has no place on the block in this mode, so {} has no line",
+                                     static_cast<char>('a' + port), catalog.input_ports.get_name(enable)));
+                }
+            }
             continue;
         }
         require_line(ram.get_clock(DB_RAM_ADDRESS[port]), "address clock", port);
@@ -310,10 +317,34 @@ void check_m20k_clocks(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
     }
 }
 
+// A RAM that is routed keeps its widths, which must then be the block's; port B of a RAM with one port may have none.
+void check_m20k_widths(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
+    if (!atom->get_routing_element()) {
+        return;
+    }
+    const VRL_RAM ram(atom, VRL_KZ_M20K_PARAM_TRANSLATOR::is_wide_width);
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const unsigned width = CUT_RAM_UTIL::get_data_width(atom, port);
+        if (!vrl_get_ram_width_code(width) && !(port == CDB_RAM_PORT_B && ram.has_one_port())) {
+            const auto greatest = atom->get_type_info().find_attribute(CGA_RAM_DATA_WIDTH[port])->get_greatest();
+            std::vector<unsigned> widths;
+            for (unsigned other = 1; other <= greatest; ++other) {
+                if (vrl_get_ram_width_code(other)) {
+                    widths.push_back(other);
+                }
+            }
+            source.json.at("atoms").fail(
+                fmt::format("atom {}: port {} of an M20K with a routing_element has a data width of {}, not {}",
+                            atom->get_id(), static_cast<char>('a' + port), fmt::join(widths, ", "), width));
+        }
+    }
+}
+
 std::unique_ptr<VRL_CONFIG> read_m20k_block(const BLOCK_SOURCE& source) {
     check_rams(source, NAME_SCOPE::M20K, dev_is_kz_family(source.design.get_family()), 1);
     check_m20k_port_a(source, source.block.atoms.front());
     check_m20k_clocks(source, source.block.atoms.front());
+    check_m20k_widths(source, source.block.atoms.front());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }
 
