@@ -150,6 +150,36 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
     }
 }
 
+// The registers of a port with a place on the block take a clock, which the translator selects for them: the address
+// and core registers always, the output ones when they are used, and the data-in ones in a RAM that is written through
+// that place. The second half of a wide ROM reads with the first.
+void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
+    using TRANSLATOR = VRL_JW_M10K_PARAM_TRANSLATOR;
+    const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
+    const auto require_clock = [&](DB_INPUT_PORT_TYPE clock, std::string_view role, CDB_RAM_PORT_ENUM port) {
+        if (!vrl_is_ram_clock(clock)) {
+            json.fail(fmt::format("atom {}: port {} of an M10K needs its {} clock", atom->get_id(),
+                                  static_cast<char>('a' + port), role));
+        }
+    };
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
+        if (physical_port == CDB_RAM_PORT_NONE || (port == CDB_RAM_PORT_B && ram.is_wide_rom())) {
+            continue;
+        }
+        require_clock(ram.get_clock(DB_RAM_ADDRESS[port]), "address", port);
+        require_clock(ram.get_core_clock(port), "read- or write-enable", port);
+        if (const CDB_RAM_PORT_ENUM reading_port = ram.get_reading_port(port); ram.is_registered(reading_port)) {
+            require_clock(ram.get_clock(DB_RAM_DATA_OUT[reading_port]), "output", reading_port);
+        }
+        const bool is_written = !ram.is_rom() && !(physical_port == CDB_RAM_PORT_B && ram.has_one_port());
+        if (is_written) {
+            const CDB_RAM_PORT_ENUM writing_port = ram.is_wide ? CDB_RAM_PORT_A : port;
+            require_clock(ram.get_clock(DB_RAM_DATA_IN[writing_port]), "data-in", writing_port);
+        }
+    }
+}
+
 // The size of a RAM, seen through the port that describes its content.
 struct CONTENT_SHAPE {
     explicit CONTENT_SHAPE(const CDB_ATOM_NODE* ram)
@@ -266,6 +296,7 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
                             entry);
         }
         const VRL_CFG_JW_M10K_SLICE_PORT_INFO lines = read_lines(entry.at("lines"), taken_lines);
+        check_m10k_clocks(ram, entry);
         check_control_lines(ram, lines, entry.at("lines"));
         config->set_slice(ram, {lines, static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});
         if (const JSON_VALUE* words = entry.find("words")) {
