@@ -17,7 +17,8 @@ namespace {
 constexpr CDB_RE_TYPE ROUTE_STARTS[] = {CDB_RE_LEIM_ENUM, CDB_RE_LAB_CLOCK};
 constexpr CDB_RE_TYPE ROUTE_PASSES[] = {CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_DSP_INPUT};
 
-// The controls share one register bank; each has a bypass set of its own.
+// The controls share one register bank. Each has a bypass set of its own, but subtract_alt, which takes the place of
+// subtract, has that one's.
 constexpr DB_INPUT_PORT_TYPE CONTROLS[] = {DB_IPORT_ACCUMULATE, DB_IPORT_LOAD_CONST, DB_IPORT_NEGATE, DB_IPORT_SUBTRACT,
                                            DB_IPORT_SUBTRACT_ALT};
 
