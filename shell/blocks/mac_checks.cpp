@@ -79,6 +79,12 @@ void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DS
         if (!input.find("from") && !input.find("tie")) {
             continue;
         }
+        // The block reads one of the two, by the mode, and drops the other.
+        if ((port == DB_IPORT_SUBTRACT || port == DB_IPORT_SUBTRACT_ALT) &&
+            port != mode.get_control_port(DB_IPORT_SUBTRACT)) {
+            input.fail(fmt::format("mode {} takes {} instead", get_mode_name(mac, mode.basic_mode),
+                                   CATALOG::get().input_ports.get_name(mode.get_control_port(DB_IPORT_SUBTRACT))));
+        }
         if (port == DB_IPORT_SCAN_IN && uses_scan_in && !has_scan_input(mode)) {
             input.fail(fmt::format("with ay_use_scan_in, mode {}{} has no y_scan_in",
                                    get_mode_name(mac, mode.basic_mode),

@@ -68,6 +68,12 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
                     "atoms[1].inputs[1]: negate is registered on CLK2, but accumulate on CLK1; the registered controls have one clock"},
         {"jowellv", R"({"port": "accumulate", "tie": "gnd"})", R"("enum": {"accumulate_clock": "clk1", "negate_clock": "clk2"})",
                     "(no error)"},
+        // One mode takes subtract_alt in place of subtract.
+        {"kazmerv", R"({"port": "subtract_alt", "tie": "gnd"})", R"("enum": {"mode": "18x18_double_alt"})", "(no error)"},
+        {"kazmerv", R"({"port": "subtract", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_double_alt"})",
+                    "atoms[1].inputs[0]: mode 18X18_DOUBLE_ALT takes subtract_alt instead"},
+        {"jowellv", R"({"port": "subtract_alt", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_pair"})",
+                    "atoms[1].inputs[0]: mode 18X18_PAIR takes subtract instead"},
         // The pre-adder is the block's, and so is its operation where B takes from it too.
         {"jowellv", CLOCK, R"("enum": {"ay_source": "preadder", "by_source": "preadder"}, "bool": {"preadder_subtract_a": true, "preadder_subtract_b": true})",
                     "(no error)"},
