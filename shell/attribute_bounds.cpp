@@ -53,8 +53,8 @@ bool is_on(const CDB_ATOM_NODE& atom, CGA_BOOL_DATA_ENUM flag) {
 }
 
 // A JW block takes part in a row of several blocks only through the systolic and chain modes, where the catalogue
-// bounds its place; a KZ mode has as many blocks as its translator counts for it. A mode that the family lacks stops
-// the translation by itself, and its atom can be only the first block.
+// bounds its place; a KZ mode has as many blocks as its translator counts for it. The reader has refused a mode that
+// the family lacks before it gets here, as a value of another family.
 std::string check_sub_location(const CDB_ATOM_NODE& mac, int64_t value, DEV_FAMILY_ENUM family) {
     const CDB_MAC_MODE_ENUM mode = CUT_MAC_UNIFIED_UTIL().get_basic_mode(&mac);
     const bool is_kz = dev_is_kz_family(family);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "db/vrl/lab/vrl_lab_arithmetic_param.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_lutmask.h"
 
@@ -100,11 +101,11 @@ void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFI
     }
 }
 
-// The positions where the two halves of the LAB begin and end.
-constexpr int TOP_FIRST = 0;
-constexpr int BOTTOM_FIRST = NUM_Z_LOCATIONS_PER_HALF_LAB;
-constexpr int TOP_LAST = BOTTOM_FIRST - KZ_CONFIG_BLOCKS_PER_HALF_ALM;
-constexpr int BOTTOM_LAST = TOP_LAST + NUM_Z_LOCATIONS_PER_HALF_LAB;
+// The positions where the two halves of the LAB begin and end, as the chain pass knows them.
+constexpr int TOP_FIRST = VRL_LAB_ARITHMETIC_PARAM::TOP_FIRST;
+constexpr int BOTTOM_FIRST = VRL_LAB_ARITHMETIC_PARAM::BOTTOM_FIRST;
+constexpr int TOP_LAST = VRL_LAB_ARITHMETIC_PARAM::TOP_LAST;
+constexpr int BOTTOM_LAST = VRL_LAB_ARITHMETIC_PARAM::BOTTOM_LAST;
 
 // A position of a chain, by its LAB's offset from this one.
 struct CHAIN_END {

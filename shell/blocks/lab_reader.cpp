@@ -140,6 +140,15 @@ private:
             if (atom->get_location_index() != DEV_ILLEGAL_GLOBAL_ID) {
                 id.fail(fmt::format("atom {} is in another fragment already", atom->get_id()));
             }
+            // Polarities are the control block's items and the LUT's mask; neither translator reads a terminal's.
+            for (const std::unique_ptr<CDB_ATOM_ITERM>& iterm : atom->get_iterms()) {
+                if (iterm->is_inverted()) {
+                    id.fail(
+                        fmt::format("\"{}\" of atom {} is inverted, which a LAB does not read: a polarity item of "
+                                    "the control block, or the LUT's mask, says it instead",
+                                    CATALOG::get().input_ports.get_name(iterm->get_any_usage_as()), atom->get_id()));
+                }
+            }
             atom->set_location_index(m_site);
             m_lab.set_atom_in_fragment(ale, fragment, atom);
         }

@@ -70,13 +70,23 @@ void check_third_enable(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
     }
 }
 
-// The LAB's lines carry no addresses or data, so nothing could invert them.
-void check_data_polarity(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
+// The LAB's lines carry no addresses or data, so nothing could invert them. A tied port takes its level as it stands,
+// and the translator reads no inversion of it.
+void check_polarity(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
     for (const std::unique_ptr<CDB_ATOM_ITERM>& iterm : atom.get_iterms()) {
+        if (!iterm->is_inverted()) {
+            continue;
+        }
         const DB_INPUT_PORT_TYPE port = iterm->get_any_usage_as();
-        if (iterm->is_inverted() && std::ranges::find(LUTRAM_CONTROL_PORTS, port) == std::end(LUTRAM_CONTROL_PORTS)) {
+        const std::string_view name = CATALOG::get().input_ports.get_name(port);
+        if (std::ranges::find(LUTRAM_CONTROL_PORTS, port) == std::end(LUTRAM_CONTROL_PORTS)) {
             slice.fail(fmt::format("\"{}\" of atom {} is inverted; a LUTRAM inverts only its clocks, enables and clear",
-                                   CATALOG::get().input_ports.get_name(port), atom.get_id()));
+                                   name, atom.get_id()));
+        }
+        if (iterm->is_vcc_or_gnd()) {
+            slice.fail(fmt::format("\"{}\" of atom {} is tied to {} and inverted, which no setting shows: tie it to {}",
+                                   name, atom.get_id(), iterm->is_vcc() ? "vcc" : "gnd",
+                                   iterm->is_vcc() ? "gnd" : "vcc"));
         }
     }
 }
@@ -170,8 +180,7 @@ void read_lines(PORT_INFO& info, const CDB_ATOM_NODE& atom, const JSON_VALUE& sl
         if (const JSON_VALUE* line = lines ? lines->find(name) : nullptr) {
             std::vector<LAB_LINE_NAME<LCB_PORT_TYPE>> choices;
             std::ranges::copy_if(LCB_PORT_NAMES, std::back_inserter(choices), [&](const auto& choice) {
-                return family.lines[index].empty() ||
-                       std::ranges::find(family.lines[index], choice.value) != family.lines[index].end();
+                return std::ranges::find(family.lines[index], choice.value) != family.lines[index].end();
             });
             info.set_input_port(port, line->as_choice(choices));
         } else if (cdb_is_driven(iterm)) {
@@ -258,18 +267,22 @@ void check_clock_multiplexers(const VRL_CONFIG_KZ_LUTRAM& config, const JSON_VAL
     std::vector<LCB_PORT_TYPE> claimed;
     for (const JSON_VALUE& json : slices.elements()) {
         const PORT_INFO& info = config.get_slice_port_info(get_slice(json));
-        for (const LCB_PORT_TYPE line : get_clock_lines(info, is_rom, family.clock_a_partner)) {
+        const std::vector<LCB_PORT_TYPE> lines = get_clock_lines(info, is_rom, family.clock_a_partner);
+        claimed.insert(claimed.end(), lines.begin(), lines.end());
+        for (const LCB_PORT_TYPE line : lines) {
             for (const auto& [one, other] : family.shared_multiplexers) {
                 const LCB_PORT_TYPE partner = line == one ? other : line == other ? one : NOT_CONNECTED;
-                if (partner != NOT_CONNECTED && std::ranges::find(claimed, partner) != claimed.end()) {
-                    json.fail(
-                        fmt::format("this slice's clocks take {}, and an earlier slice's {}, which share a "
-                                    "multiplexer; a slice none of whose clocks is on labclka takes {}",
-                                    LCB_PORT_NAMES[line].name, LCB_PORT_NAMES[partner].name,
-                                    LCB_PORT_NAMES[family.clock_a_partner].name));
+                if (partner == NOT_CONNECTED || std::ranges::find(claimed, partner) == claimed.end()) {
+                    continue;
                 }
+                // The slice may clash with itself, as when its write clock is on labclka and its read clock on lsimc.
+                const bool is_own = std::ranges::find(lines, partner) != lines.end();
+                json.fail(
+                    fmt::format("this slice's clocks take {}, and {} {}, which share a multiplexer; a slice none "
+                                "of whose clocks is on labclka takes {}",
+                                LCB_PORT_NAMES[line].name, is_own ? "its own" : "an earlier slice's",
+                                LCB_PORT_NAMES[partner].name, LCB_PORT_NAMES[family.clock_a_partner].name));
             }
-            claimed.push_back(line);
         }
     }
 }
@@ -291,7 +304,7 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         check_depth(*atom, slice, json, source.design.get_family());
 
         check_third_enable(*atom, json);
-        check_data_polarity(*atom, json);
+        check_polarity(*atom, json);
 
         PORT_INFO info;
         read_lines(info, *atom, json, source.design.get_family());

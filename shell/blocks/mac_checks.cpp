@@ -17,7 +17,8 @@ namespace {
 constexpr CDB_RE_TYPE ROUTE_STARTS[] = {CDB_RE_LEIM_ENUM, CDB_RE_LAB_CLOCK};
 constexpr CDB_RE_TYPE ROUTE_PASSES[] = {CDB_RE_GLOBAL_LOCAL_SEL, CDB_RE_DSP_INPUT};
 
-// The controls share one register bank; each has a bypass set of its own.
+// The controls share one register bank. Each has a bypass set of its own, but subtract_alt, which takes the place of
+// subtract, has that one's.
 constexpr DB_INPUT_PORT_TYPE CONTROLS[] = {DB_IPORT_ACCUMULATE, DB_IPORT_LOAD_CONST, DB_IPORT_NEGATE, DB_IPORT_SUBTRACT,
                                            DB_IPORT_SUBTRACT_ALT};
 
@@ -78,6 +79,12 @@ void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DS
         if (!input.find("from") && !input.find("tie")) {
             continue;
         }
+        // The block reads one of the two, by the mode, and drops the other.
+        if ((port == DB_IPORT_SUBTRACT || port == DB_IPORT_SUBTRACT_ALT) &&
+            port != mode.get_control_port(DB_IPORT_SUBTRACT)) {
+            input.fail(fmt::format("mode {} takes {} instead", get_mode_name(mac, mode.basic_mode),
+                                   CATALOG::get().input_ports.get_name(mode.get_control_port(DB_IPORT_SUBTRACT))));
+        }
         if (port == DB_IPORT_SCAN_IN && uses_scan_in && !has_scan_input(mode)) {
             input.fail(fmt::format("with ay_use_scan_in, mode {}{} has no y_scan_in",
                                    get_mode_name(mac, mode.basic_mode),
@@ -104,12 +111,22 @@ void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VR
     const auto fail = [&](CGA_KEY key, std::string_view complaint) {
         find_attribute_member(mac, json, key)->fail(complaint);
     };
-    const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) {
-        return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == CDB_MAC_OP_SRC_PREADDER;
+    const auto is_from = [&](CGA_ENUM_DATA_ENUM source, CDB_MAC_OP_SRC_ENUM from) {
+        return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == from;
     };
+    const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) { return is_from(source, CDB_MAC_OP_SRC_PREADDER); };
     for (const CGA_ENUM_DATA_ENUM source : OPERAND_SOURCES) {
         if (is_from_preadder(source) && !mode.is_preadder_mode) {
             fail(source, "the pre-adder is on only where ay_source is PREADDER");
+        }
+    }
+    // The translator reads no other source for the coefficients, so another COEF would change nothing.
+    if (is_from(CGA_MAC_BX_SOURCE, CDB_MAC_OP_SRC_COEF) && !mode.is_coef_mode) {
+        fail(CGA_MAC_BX_SOURCE, "the coefficients are on only where ax_source is COEF");
+    }
+    for (const CGA_ENUM_DATA_ENUM source : {CGA_MAC_AY_SOURCE, CGA_MAC_BY_SOURCE}) {
+        if (is_from(source, CDB_MAC_OP_SRC_COEF)) {
+            fail(source, "only an x operand can be a coefficient");
         }
     }
     const bool subtracts_a = is_on(mac, CGA_MAC_PREADDER_SUBTRACT_A);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "db/vrl/ram/vrl_ram_common.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/atom_reader.h"
@@ -61,6 +62,34 @@ void check_routes(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_E
     }
 }
 
+// Either block RAM gates an output register with the first clock enable of a side, ena0 or ena1, or with none.
+void check_output_enables(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
+    constexpr DB_INPUT_PORT_TYPE OUTPUT_ENABLES[] = {DB_CLOCK_ENABLE0, DB_CLOCK_ENABLE1, VRL_RAM_NO_CONTROL};
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const DB_INPUT_PORT_TYPE enable = CUT_RAM_UTIL::get_physical_port_clock_enable(&ram, DB_RAM_DATA_OUT[port]);
+        if (std::ranges::find(OUTPUT_ENABLES, enable) == std::end(OUTPUT_ENABLES)) {
+            const CATALOG& catalog = CATALOG::get();
+            find_attribute_member(ram, json, CGA_RAM_OUTPUT_CLOCK_ENABLE[port])
+                ->fail(fmt::format("an output register takes {} or {}", catalog.input_ports.get_name(OUTPUT_ENABLES[0]),
+                                   catalog.input_ports.get_name(OUTPUT_ENABLES[1])));
+        }
+    }
+}
+
+// A port that is never written is one of a ROM; the translators know no write mode for it elsewhere.
+void check_write_modes(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
+    const CDB_RAM_FLAG_ENUM mode = CUT_RAM_UTIL::get_ram_mode(&ram);
+    if (mode == CDB_RAM_READ_ONLY || mode == CDB_RAM_INVALID_FLAG) {
+        return;
+    }
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        if (CUT_RAM_UTIL::get_write_mode(&ram, port) == CDB_RAM_NO_WRITE_MODE) {
+            find_attribute_member(ram, json, CGA_RAM_WRITE_MODE[port])
+                ->fail("a port of a RAM that is not a ROM is written");
+        }
+    }
+}
+
 }  // namespace
 
 void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
@@ -68,5 +97,7 @@ void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY
         !CUT_RAM_UTIL::ram_mode_is(&ram, CDB_RAM_PORT_A, CDB_RAM_ECC)) {
         find_attribute_member(ram, json, CGA_RAM_ECC_PIPELINE_STAGE)->fail("on needs the bool attribute ecc");
     }
+    check_output_enables(ram, json);
+    check_write_modes(ram, json);
     check_routes(ram, json, family);
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "db/vrl/ram/vrl_jw_m10k_param.h"
+#include "db/vrl/ram/vrl_kz_m20k_param.h"
 #include "platform/catalog/catalog.h"
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
@@ -118,6 +119,13 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
         const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
         if (physical_port == CDB_RAM_PORT_NONE) {
+            // The translator would still take the line and set its side's select, as if the port were there.
+            for (const DB_INPUT_PORT_TYPE enable : {DB_RAM_READ_ENABLE[port], DB_RAM_WRITE_ENABLE[port]}) {
+                if (lines.get_input_port(enable) != M10K_LINE::NO_LINE) {
+                    fail(fmt::format("port {} has no place on the block in this mode, so {} has no line",
+                                     static_cast<char>('a' + port), catalog.input_ports.get_name(enable)));
+                }
+            }
             continue;
         }
         require_line(ram.get_clock(DB_RAM_ADDRESS[port]), "address clock", port);
@@ -139,6 +147,36 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
     if (ram.mode == CDB_RAM_SINGLE_PORT && !ram.has(CDB_RAM_PACKED) && write_enable != M10K_LINE::NO_LINE &&
         !is_on_side_a(write_enable)) {
         fail("a single-port RAM that is not packed has its a_write_enable on side a");
+    }
+}
+
+// The registers of a port with a place on the block take a clock, which the translator selects for them: the address
+// and core registers always, the output ones when they are used, and the data-in ones in a RAM that is written through
+// that place. The second half of a wide ROM reads with the first.
+void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
+    using TRANSLATOR = VRL_JW_M10K_PARAM_TRANSLATOR;
+    const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
+    const auto require_clock = [&](DB_INPUT_PORT_TYPE clock, std::string_view role, CDB_RAM_PORT_ENUM port) {
+        if (!vrl_is_ram_clock(clock)) {
+            json.fail(fmt::format("atom {}: port {} of an M10K needs its {} clock", atom->get_id(),
+                                  static_cast<char>('a' + port), role));
+        }
+    };
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
+        if (physical_port == CDB_RAM_PORT_NONE || (port == CDB_RAM_PORT_B && ram.is_wide_rom())) {
+            continue;
+        }
+        require_clock(ram.get_clock(DB_RAM_ADDRESS[port]), "address", port);
+        require_clock(ram.get_core_clock(port), "read- or write-enable", port);
+        if (const CDB_RAM_PORT_ENUM reading_port = ram.get_reading_port(port); ram.is_registered(reading_port)) {
+            require_clock(ram.get_clock(DB_RAM_DATA_OUT[reading_port]), "output", reading_port);
+        }
+        const bool is_written = !ram.is_rom() && !(physical_port == CDB_RAM_PORT_B && ram.has_one_port());
+        if (is_written) {
+            const CDB_RAM_PORT_ENUM writing_port = ram.is_wide ? CDB_RAM_PORT_A : port;
+            require_clock(ram.get_clock(DB_RAM_DATA_IN[writing_port]), "data-in", writing_port);
+        }
     }
 }
 
@@ -258,6 +296,7 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
                             entry);
         }
         const VRL_CFG_JW_M10K_SLICE_PORT_INFO lines = read_lines(entry.at("lines"), taken_lines);
+        check_m10k_clocks(ram, entry);
         check_control_lines(ram, lines, entry.at("lines"));
         config->set_slice(ram, {lines, static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});
         if (const JSON_VALUE* words = entry.find("words")) {
@@ -289,14 +328,54 @@ void check_m20k_port_a(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* ram) {
         fail(fmt::format("the address clear of port a is {}; an M20K takes {} there",
                          catalog.input_ports.get_name(clear), catalog.input_ports.get_name(DB_CLEAR0)));
     }
-    if (!vrl_is_ram_clock(CUT_RAM_UTIL::get_physical_port_clock(ram, DB_RAM_DATA_IN.a))) {
-        fail("port a of an M20K needs a data-in clock, even in a ROM");
+}
+
+// The translator selects a clock for each register that a port uses; port A's inputs have one even in a ROM.
+void check_m20k_clocks(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
+    using TRANSLATOR = VRL_KZ_M20K_PARAM_TRANSLATOR;
+    constexpr std::pair<const char*, const char*> ROLES[] = {
+        {"OUTCLK", "output"}, {"DINCLK", "data-in"}, {"INCLK", "address"}, {"CORECLK", "read- or write-enable"}};
+    const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        for (const TRANSLATOR::CLOCK_NEED& need : TRANSLATOR::get_clock_needs(ram, port)) {
+            if (!need.is_optional && !vrl_is_ram_clock(need.clock)) {
+                const auto* role = std::ranges::find(ROLES, std::string_view(need.register_group),
+                                                     [](const auto& row) { return std::string_view(row.first); });
+                source.json.at("atoms").fail(fmt::format("atom {}: port {} of an M20K needs its {} clock",
+                                                         atom->get_id(), static_cast<char>('a' + port), role->second));
+            }
+        }
+    }
+}
+
+// A RAM that is routed keeps its widths, which must then be the block's; port B of a RAM with one port may have none.
+void check_m20k_widths(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
+    if (!atom->get_routing_element()) {
+        return;
+    }
+    const VRL_RAM ram(atom, VRL_KZ_M20K_PARAM_TRANSLATOR::is_wide_width);
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const unsigned width = CUT_RAM_UTIL::get_data_width(atom, port);
+        if (!vrl_get_ram_width_code(width) && !(port == CDB_RAM_PORT_B && ram.has_one_port())) {
+            const auto greatest = atom->get_type_info().find_attribute(CGA_RAM_DATA_WIDTH[port])->get_greatest();
+            std::vector<unsigned> widths;
+            for (unsigned other = 1; other <= greatest; ++other) {
+                if (vrl_get_ram_width_code(other)) {
+                    widths.push_back(other);
+                }
+            }
+            source.json.at("atoms").fail(
+                fmt::format("atom {}: port {} of an M20K with a routing_element has a data width of {}, not {}",
+                            atom->get_id(), static_cast<char>('a' + port), fmt::join(widths, ", "), width));
+        }
     }
 }
 
 std::unique_ptr<VRL_CONFIG> read_m20k_block(const BLOCK_SOURCE& source) {
     check_rams(source, NAME_SCOPE::M20K, dev_is_kz_family(source.design.get_family()), 1);
     check_m20k_port_a(source, source.block.atoms.front());
+    check_m20k_clocks(source, source.block.atoms.front());
+    check_m20k_widths(source, source.block.atoms.front());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }
 

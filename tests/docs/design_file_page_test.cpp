@@ -1,5 +1,6 @@
 // What docs/design-file.md says a design gives, checked against the shell. The snippets and the expected outcomes are
 // read from the page itself, so that the page cannot drift from the code unseen.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -382,6 +383,11 @@ const RANGE_CASE RANGE_CASES[] = {
      {"phase_setting"},
      R"([{"op": "replace", "path": "/atoms/7/int/NAME", "value": VALUE}])",
      "blocks[0].sites.dqs.clock4: atom 8: int NAME: expected a whole number from LEAST to GREATEST"},
+    {"Its first `POSTAMBLE_0P` one without `use_delayed_dqs` takes only (\\d+)\\.",
+     "jw_dqs",
+     {"phase_setting"},
+     R"([{"op": "add", "path": "/atoms/6/int", "value": {"NAME": VALUE}}])",
+     "blocks[0].sites.dqs.clock3: atom 7: int NAME: expected a whole number from 0 to GREATEST"},
     {"`a_rb_bslipcfg`: (\\d+) \\(default\\) to (\\d+);",
      "jw_dqs",
      {"a_rb_bslipcfg"},
@@ -475,7 +481,7 @@ std::string invert_bits(int64_t number, size_t width) {
     return bits;
 }
 
-// "The block holds it inverted in `load_const0` and `load_const1`: 42 appears as `010101`", and the coefficients "18
+// "The block holds it inverted in `load_const0` and `load_const1`: 5 appears as `111010`", and the coefficients "18
 // bits each from coefficient 0 up: A in `coef_bank_x`, and B or the upper bits of A in `coef_bank_y`".
 TEST(DesignFilePage, DspHoldsItsLoadConstantAndItsCoefficientsInverted) {
     const SCRATCH_FOLDER folder;
@@ -483,6 +489,10 @@ TEST(DesignFilePage, DspHoldsItsLoadConstantAndItsCoefficientsInverted) {
     ASSERT_EQ(constant.size(), 5U);
     const int value = std::stoi(constant[3].str());
     EXPECT_EQ(constant[4].str(), invert_bits(value, constant[4].length()));
+    // The example tells the inverted bits from the reversed ones, as 42 would not.
+    std::string reversed = invert_bits(~value, constant[4].length());
+    std::ranges::reverse(reversed);
+    EXPECT_NE(constant[4].str(), reversed);
     const std::smatch banks = find_on_page(
         "inverted, (\\d+) bits each from coefficient 0 up: A in `(\\w+)`, and B or the upper bits of A in `(\\w+)`");
     ASSERT_EQ(banks.size(), 4U);

@@ -227,12 +227,19 @@ std::vector<std::string> split_cells(const std::string& line) {
     return cells;
 }
 
-// The names in backticks, without their widths or a "(default)".
+// The names in backticks, without their widths or a "(default)". A name that begins with `P_` stands for one of each
+// port of a block RAM.
 std::vector<std::string> get_names(const std::string& cell) {
     std::vector<std::string> names;
     const std::regex name("`([A-Za-z0-9_]+)(\\[\\d+\\])?`");
     for (auto match = std::sregex_iterator(cell.begin(), cell.end(), name); match != std::sregex_iterator(); ++match) {
-        names.push_back((*match)[1]);
+        const std::string found = (*match)[1];
+        if (found.starts_with("P_")) {
+            names.push_back("a_" + found.substr(2));
+            names.push_back("b_" + found.substr(2));
+        } else {
+            names.push_back(found);
+        }
     }
     return names;
 }

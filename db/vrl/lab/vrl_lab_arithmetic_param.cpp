@@ -4,12 +4,6 @@
 
 namespace {
 
-// The chain positions at the ends of the LAB's two halves.
-constexpr int TOP_FIRST = 0;
-constexpr int BOTTOM_FIRST = NUM_Z_LOCATIONS_PER_HALF_LAB;
-constexpr int TOP_LAST = BOTTOM_FIRST - KZ_CONFIG_BLOCKS_PER_HALF_ALM;
-constexpr int BOTTOM_LAST = TOP_LAST + NUM_Z_LOCATIONS_PER_HALF_LAB;
-
 constexpr const char* ILLEGAL_SOURCE = "Illegal Carry/Share Input source";
 
 struct CHAIN_SWITCH {

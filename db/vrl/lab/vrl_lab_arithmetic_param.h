@@ -8,6 +8,12 @@
 
 class VRL_LAB_ARITHMETIC_PARAM {
 public:
+    // The chain positions at the ends of the LAB's two halves.
+    static constexpr int TOP_FIRST = 0;
+    static constexpr int BOTTOM_FIRST = NUM_Z_LOCATIONS_PER_HALF_LAB;
+    static constexpr int TOP_LAST = BOTTOM_FIRST - KZ_CONFIG_BLOCKS_PER_HALF_ALM;
+    static constexpr int BOTTOM_LAST = TOP_LAST + NUM_Z_LOCATIONS_PER_HALF_LAB;
+
     // The pass has nothing to trace.
     explicit VRL_LAB_ARITHMETIC_PARAM(VRL_STREAM* /*stream*/) {}
 

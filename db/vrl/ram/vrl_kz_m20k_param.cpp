@@ -8,10 +8,6 @@ constexpr int PIPELINED_ECC = 2;
 constexpr unsigned HALF_ROW_WIDTH = 20;
 constexpr unsigned ROW_WIDTH = 40;
 
-bool is_wide_width(unsigned width) {
-    return width > HALF_ROW_WIDTH && vrl_get_ram_width_code(width);
-}
-
 // Until a RAM is routed its width may be one that the block lacks. It then gets its logical width, if the block has
 // that and it lies on the same side of half a row, or else the widest of that side.
 unsigned vrl_kz_m20k_supported_width(const CDB_ATOM_NODE* logical, CDB_RAM_PORT_ENUM port) {
@@ -34,6 +30,10 @@ bool has_output_register(const VRL_RAM& ram, CDB_RAM_PORT_ENUM port) {
 }
 
 }  // namespace
+
+bool VRL_KZ_M20K_PARAM_TRANSLATOR::is_wide_width(unsigned width) {
+    return width > HALF_ROW_WIDTH && vrl_get_ram_width_code(width);
+}
 
 std::unique_ptr<CDB_ATOM_NODE> VRL_KZ_M20K_PARAM_TRANSLATOR::convert_logical_atom_to_physical_atom(
     const CDB_ATOM_NODE* logical_atom) const {

@@ -128,29 +128,33 @@ void VRL_KZ_M20K_PARAM_TRANSLATOR::translate_sec_mux_s1_clr_parameters(const VRL
     }
 }
 
+std::array<VRL_KZ_M20K_PARAM_TRANSLATOR::CLOCK_NEED, 4> VRL_KZ_M20K_PARAM_TRANSLATOR::get_clock_needs(
+    const VRL_RAM& ram, CDB_RAM_PORT_ENUM port) {
+    DB_INPUT_PORT_TYPE outclk = ram.get_clock(DB_RAM_DATA_OUT[ram.get_reading_port(port)]);
+    if (outclk == VRL_RAM_NO_CONTROL) {
+        outclk = ram.get_clock(DB_RAM_DATA_OUT[port]);
+    }
+    const bool is_port_b = port == CDB_RAM_PORT_B;
+    const bool is_output_optional = !ram.is_registered(port) || (is_port_b && ram.mode == CDB_RAM_SINGLE_PORT);
+    // Port A needs even its data-in clock in a ROM.
+    const bool is_input_optional = is_port_b && ram.has_one_port();
+    return {{
+        {CGA_M20K_OUTPUT_CLOCK_SELECT, outclk, is_output_optional, "OUTCLK"},
+        {CGA_M20K_DATA_IN_CLOCK_SELECT, ram.get_clock(DB_RAM_DATA_IN[ram.is_wide ? CDB_RAM_PORT_A : port]),
+         is_input_optional, "DINCLK"},
+        {CGA_M20K_INPUT_CLOCK_SELECT, ram.get_clock(DB_RAM_ADDRESS[port]), is_input_optional, "INCLK"},
+        {CGA_M20K_CORE_CLOCK_SELECT, ram.get_core_clock(port), is_input_optional, "CORECLK"},
+    }};
+}
+
 void VRL_KZ_M20K_PARAM_TRANSLATOR::translate_sec_mux_s1_clk_parameters(const VRL_RAM& ram, CDB_ATOM_NODE* physical) {
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
-        const auto select = [&](CDB_RAM_ENUM_PAIR attribute, DB_INPUT_PORT_TYPE clock, bool is_optional,
-                                const char* register_group) {
-            if (vrl_is_ram_clock(clock)) {
-                write_bcm_attribute(physical, attribute[port], clock == DB_CLOCK1);
+        for (const CLOCK_NEED& need : get_clock_needs(ram, port)) {
+            if (vrl_is_ram_clock(need.clock)) {
+                write_bcm_attribute(physical, need.select[port], need.clock == DB_CLOCK1);
             } else {
-                VRL_CHECK(is_optional, vrl_invalid_ram_control_text("clock", port, register_group));
+                VRL_CHECK(need.is_optional, vrl_invalid_ram_control_text("clock", port, need.register_group));
             }
-        };
-        DB_INPUT_PORT_TYPE outclk = ram.get_clock(DB_RAM_DATA_OUT[ram.get_reading_port(port)]);
-        if (outclk == VRL_RAM_NO_CONTROL) {
-            outclk = ram.get_clock(DB_RAM_DATA_OUT[port]);
         }
-        const bool is_port_b = port == CDB_RAM_PORT_B;
-        const bool is_output_optional = !ram.is_registered(port) || (is_port_b && ram.mode == CDB_RAM_SINGLE_PORT);
-        // Port A needs even its data-in clock in a ROM.
-        const bool is_input_optional = is_port_b && ram.has_one_port();
-
-        select(CGA_M20K_OUTPUT_CLOCK_SELECT, outclk, is_output_optional, "OUTCLK");
-        select(CGA_M20K_DATA_IN_CLOCK_SELECT, ram.get_clock(DB_RAM_DATA_IN[ram.is_wide ? CDB_RAM_PORT_A : port]),
-               is_input_optional, "DINCLK");
-        select(CGA_M20K_INPUT_CLOCK_SELECT, ram.get_clock(DB_RAM_ADDRESS[port]), is_input_optional, "INCLK");
-        select(CGA_M20K_CORE_CLOCK_SELECT, ram.get_core_clock(port), is_input_optional, "CORECLK");
     }
 }

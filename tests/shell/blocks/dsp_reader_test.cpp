@@ -68,6 +68,12 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
                     "atoms[1].inputs[1]: negate is registered on CLK2, but accumulate on CLK1; the registered controls have one clock"},
         {"jowellv", R"({"port": "accumulate", "tie": "gnd"})", R"("enum": {"accumulate_clock": "clk1", "negate_clock": "clk2"})",
                     "(no error)"},
+        // One mode takes subtract_alt in place of subtract.
+        {"kazmerv", R"({"port": "subtract_alt", "tie": "gnd"})", R"("enum": {"mode": "18x18_double_alt"})", "(no error)"},
+        {"kazmerv", R"({"port": "subtract", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_double_alt"})",
+                    "atoms[1].inputs[0]: mode 18X18_DOUBLE_ALT takes subtract_alt instead"},
+        {"jowellv", R"({"port": "subtract_alt", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_pair"})",
+                    "atoms[1].inputs[0]: mode 18X18_PAIR takes subtract instead"},
         // The pre-adder is the block's, and so is its operation where B takes from it too.
         {"jowellv", CLOCK, R"("enum": {"ay_source": "preadder", "by_source": "preadder"}, "bool": {"preadder_subtract_a": true, "preadder_subtract_b": true})",
                     "(no error)"},
@@ -75,6 +81,11 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "preadder", "bx_source": "preadder"}, "bool": {"preadder_subtract_b": true})",
                     "atoms[1].bool.preadder_subtract_b: B takes its operand from the pre-adder"},
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "preadder"}, "bool": {"preadder_subtract_b": true})", "(no error)"},
+        // Only ax_source turns the coefficients on, and only for the x operands.
+        {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "bx_source": "coef"})", "(no error)"},
+        {"kazmerv", CLOCK, R"("enum": {"bx_source": "coef"})", "atoms[1].enum.bx_source: the coefficients are on only where ax_source is COEF"},
+        {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "by_source": "coef"})", "atoms[1].enum.by_source: only an x operand can be a coefficient"},
+        {"kazmerv", CLOCK, R"("enum": {"ay_source": "coef"})", "atoms[1].enum.ay_source: only an x operand"},
         // The chain adder: its modes, and the block before it.
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_systolic"}, "bool": {"use_chainadder": true})", "(no error)"},
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_pair"}, "bool": {"use_chainadder": true})",

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "db/vrl/driver/vrl_postfit.h"
 #include "platform/config/vrl_config_kz_lab.h"
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"
@@ -93,6 +94,71 @@ TEST(LabReader, TakesOnlyTheChainEndsThatTheLabHas) {
     };
     for (const auto& [halves, outcome] : CASES) {
         EXPECT_THAT(try_chain(halves), testing::HasSubstr(outcome)) << halves;
+    }
+}
+
+// Whatever chain ends the reader takes, the chain pass takes too, the ends of one half that share its tie-off
+// included; the page's table of positions holds the reader to the page.
+TEST(LabReader, EachChainEndThatItTakesTranslates) {
+    constexpr int LAB = 7;
+    constexpr int NUM_Z_LOCATIONS = LAB_NUM_ALES * KZ_CONFIG_BLOCKS_PER_ALM;
+    std::vector<std::string> ends = {R"("gnd")", R"("vcc")"};
+    for (int lab = LAB - 1; lab <= LAB + 1; ++lab) {
+        for (int z = 0; z < NUM_Z_LOCATIONS; z += KZ_CONFIG_BLOCKS_PER_HALF_ALM) {
+            ends.push_back(fmt::format(R"({{"lab": {}, "z": {}}})", lab, z));
+        }
+    }
+    std::vector<std::string> halves;
+    for (const std::string& end : ends) {
+        for (const char* key : {"carry_in", "carry_out", "share_in", "share_out"}) {
+            halves.push_back(fmt::format(R"("{}": {})", key, end));
+        }
+        for (const char* other : {R"("gnd")", R"({"lab": 8, "z": 57})", R"({"lab": 7, "z": 27})"}) {
+            halves.push_back(fmt::format(R"("carry_in": {}, "share_in": {})", end, other));
+        }
+    }
+    int taken = 0;
+    for (int z = 0; z < NUM_Z_LOCATIONS; z += KZ_CONFIG_BLOCKS_PER_HALF_ALM) {
+        for (const std::string& half : halves) {
+            const std::string text = fmt::format(
+                R"({{"family": "jowellv", "atoms": [{{"id": 1, "type": "lcell_comb"}}],
+                "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1], "x": 1, "y": 1, "chain_index": {},
+                            "ales": [{{"index": {}, "fragments": [1], "chains": [{}{{{}}}]}}]}}]}})",
+                LAB, z / KZ_CONFIG_BLOCKS_PER_ALM, z % KZ_CONFIG_BLOCKS_PER_ALM == 0 ? "" : "null, ", half);
+            std::unique_ptr<DESIGN> design;
+            if (get_user_error([&] { design = read_design(text); }) != "(no error)") {
+                continue;
+            }
+            design->open();
+            EXPECT_EQ(get_internal_error([&] { VRL_POSTFIT(&design->get_chip()).make_vrl_bcm_netlist(true); }),
+                      "(no error)")
+                << "z " << z << ": " << half;
+            ++taken;
+        }
+    }
+    // At the least, each chain continues at every position, each way.
+    EXPECT_GE(taken, NUM_Z_LOCATIONS / KZ_CONFIG_BLOCKS_PER_HALF_ALM * 4);
+}
+
+// Neither family's LAB reads the polarity of a terminal, whether a signal drives it or it is tied.
+TEST(LabReader, RefusesAnInvertedInputOfItsAtoms) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {R"({"id": 1, "type": "lcell_comb", "inputs": [{"port": "datac", "from": {"atom": 9, "port": "out"},
+                                                          "inverted": true}]}, {"id": 2, "type": "ff"})",
+         R"(blocks[0].ales[0].fragments[0]: "datac" of atom 1 is inverted, which a LAB does not read)"},
+        {R"({"id": 1, "type": "lcell_comb"}, {"id": 2, "type": "ff", "inputs": [{"port": "aclr", "tie": "vcc",
+                                                                                 "inverted": true}]})",
+         R"(blocks[0].ales[0].fragments[1]: "aclr" of atom 2 is inverted, which a LAB does not read)"},
+    };
+    for (const char* family : {"jowellv", "kazmerv"}) {
+        for (const auto& [atoms, refusal] : CASES) {
+            const std::string text = fmt::format(
+                R"({{"family": "{}", "atoms": [{{"id": 9, "type": "virtual_pins"}}, {}],
+                "blocks": [{{"name": "lab", "kind": "lab", "atoms": [1, 2], "x": 1, "y": 1,
+                            "ales": [{{"index": 0, "fragments": [1, 2]}}]}}]}})",
+                family, atoms);
+            EXPECT_REFUSED(read_design(text), testing::HasSubstr(refusal)) << family;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
+#include <array>
+#include <optional>
 #include <regex>
 
 #include <fmt/format.h>
 
+#include "db/vrl/driver/vrl_postfit.h"
 #include "platform/catalog/blocks/lutram_catalog.h"
 #include "shell/design_reader.h"
 #include "tests/support/test_support.h"
@@ -119,6 +122,12 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
          {{R"({"port": "lutram_datain", S, "inverted": true})", R"("slice": 0, "outputs": [0])"}},
          R"(slices[0]: "lutram_datain" of atom 10 is inverted; a LUTRAM inverts only its clocks, enables and clear)"},
         {"jowellv",
+         {{R"({"port": "ena0", "tie": "vcc", "inverted": true})", R"("slice": 0, "outputs": [0])"}},
+         R"(slices[0]: "ena0" of atom 10 is tied to vcc and inverted, which no setting shows: tie it to gnd)"},
+        {"kazmerv",
+         {{R"({"port": "aclr", "tie": "gnd", "inverted": true})", R"("slice": 0, "outputs": [0])"}},
+         R"(slices[0]: "aclr" of atom 10 is tied to gnd and inverted, which no setting shows: tie it to vcc)"},
+        {"jowellv",
          {{INVERTED_WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
           {INVERTED_WRITE, R"("slice": 2, "outputs": [0], "lines": {"clk0": "labclka"})"}},
          "(no error)"},
@@ -144,7 +153,7 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
         {"kazmerv",
          {{R"({"port": "ena1", S})", R"("slice": 0, "outputs": [0], "lines": {"ena1": "lsimc"})"}},
          R"(lines.ena1: unknown name "lsimc"; expected one of lsime)"},
-        // A ROM, whose read clock takes labclka in one slice, and a JW block whose second slice claims lsimc.
+        // A ROM, whose read clock takes labclka in one slice, and JW blocks where a slice claims lsimc beside labclka.
         {"kazmerv",
          {{R"({"port": "clk1", S})", R"("slice": 0, "outputs": [0], "lines": {"clk1": "labclka"})"},
           {"", R"("slice": 2, "outputs": [0])"}},
@@ -153,6 +162,9 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
          {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
           {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
          "slices[1]: this slice's clocks take lsimc, and an earlier slice's labclka, which share a multiplexer"},
+        {"jowellv",
+         {{READ, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka", "clk1": "lsimc"})"}},
+         "slices[0]: this slice's clocks take labclka, and its own lsimc, which share a multiplexer"},
         {"kazmerv",
          {{WRITE, R"("slice": 0, "outputs": [0], "lines": {"clk0": "labclka"})"},
           {R"({"port": "clk1", S})", R"("slice": 2, "outputs": [0], "lines": {"clk1": "lsimd"})"}},
@@ -187,5 +199,75 @@ TEST(LutramReader, RefusesSlicesThatTheSharedControlBlockCannotServe) {
         EXPECT_THAT(try_slices(test.family, test.slices), testing::HasSubstr(test.outcome)) << "case " << &test - CASES;
     }
 }
+
+// Whatever clock lines the reader takes for two slices, written or a ROM, the translator takes too. One family to a
+// process, as the factory reads it once.
+class LutramClockLines : public testing::TestWithParam<std::pair<const char*, std::array<const char*, 4>>> {};
+
+TEST_P(LutramClockLines, ThatTheReaderTakesTranslate) {
+    const auto& [family, clock_lines] = GetParam();
+    std::vector<std::optional<std::string>> lines = {std::nullopt};
+    lines.insert(lines.end(), clock_lines.begin(), clock_lines.end());
+    const auto atom = [](int id, const std::optional<std::string>& write, const std::optional<std::string>& read,
+                         bool is_rom) {
+        std::vector<std::string> inputs;
+        if (write) {
+            inputs.emplace_back(R"({"port": "clk0", "from": {"atom": 1, "port": "out", "bit": 0}})");
+        }
+        if (read) {
+            inputs.emplace_back(R"({"port": "clk1", "from": {"atom": 1, "port": "out", "bit": 1}})");
+        }
+        if (is_rom) {
+            inputs.emplace_back(R"({"port": "ena0", "tie": "gnd"})");
+        }
+        return fmt::format(R"({{"id": {}, "type": "lutram", "inputs": [{}]}})", id, fmt::join(inputs, ", "));
+    };
+    const auto slice = [](int index, int id, const std::optional<std::string>& write,
+                          const std::optional<std::string>& read) {
+        std::vector<std::string> given;
+        if (write) {
+            given.push_back(fmt::format(R"("clk0": "{}")", *write));
+        }
+        if (read) {
+            given.push_back(fmt::format(R"("clk1": "{}")", *read));
+        }
+        return fmt::format(R"({{"slice": {}, "atom": {}, "outputs": ["ble0_leout0"], "lines": {{{}}}}})", index, id,
+                           fmt::join(given, ", "));
+    };
+    for (const bool is_rom : {false, true}) {
+        for (const auto& write0 : lines) {
+            for (const auto& read0 : lines) {
+                for (const auto& write1 : lines) {
+                    for (const auto& read1 : lines) {
+                        const std::string text = fmt::format(
+                            R"({{"family": "{}", "atoms": [{{"id": 1, "type": "virtual_pins"}}, {}, {}],
+                            "blocks": [{{"name": "m", "kind": "lutram", "atoms": [10, 11], "slices": [{}, {}]}}]}})",
+                            family, atom(10, write0, read0, is_rom), atom(11, write1, read1, is_rom),
+                            slice(0, 10, write0, read0), slice(2, 11, write1, read1));
+                        std::unique_ptr<DESIGN> design;
+                        const std::string refusal = get_user_error([&] { design = read_design(text); });
+                        // Every line of the family's table serves a written block's write clocks.
+                        if (!is_rom && write0 && write0 == write1 && !read0 && !read1) {
+                            EXPECT_EQ(refusal, "(no error)") << *write0;
+                        }
+                        if (refusal != "(no error)") {
+                            continue;
+                        }
+                        design->open();
+                        EXPECT_EQ(
+                            get_internal_error([&] { VRL_POSTFIT(&design->get_chip()).make_vrl_bcm_netlist(true); }),
+                            "(no error)")
+                            << text;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LutramClockLines,
+                         testing::Values(std::pair{"jowellv", std::array{"labclka", "labclkb", "lsimc", "lsimd"}},
+                                         std::pair{"kazmerv", std::array{"labclka", "labclkb", "lsima", "lsimd"}}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace

@@ -71,6 +71,9 @@ TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
     const std::string registered_rom =
         R"("enum": {"mode": "rom", "a_output_clock": "clk1"}, "uint": {"a_data_width": 20, "a_address_width": 2},
            "bool": {"a_output_registered": true})";
+    const std::string gated_rom = R"("enum": {"mode": "rom", "a_output_clock_enable": "ena2"},
+        "uint": {"a_data_width": 20, "a_address_width": 2}, "bool": {"a_output_registered": true})";
+    const std::string wide_rom = R"("enum": {"mode": "rom"}, "uint": {"a_data_width": 40, "a_address_width": 8})";
     const std::string two_ports =
         R"("enum": {"mode": "true_dual_port", "b_output_clear": "clr1"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
     const std::string one_port =
@@ -92,6 +95,20 @@ TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
                                                                                                    "atom 1: the output clock of port a is clk1, which needs a line"},
         {two_ports,    m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "atom 1: the output clear of port b is clr1, which needs a line"},
         {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "(no error)"},
+        {R"("enum": {"mode": "single_port", "a_address_clock": "none"}, "uint": {"a_data_width": 8, "a_address_width": 4})",
+                       m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "rams[0]: atom 1: port a of an M10K needs its address clock"},
+        {R"("enum": {"mode": "single_port", "a_read_enable_clock": "none", "a_write_enable_clock": "none"}, "uint": {"a_data_width": 8, "a_address_width": 4})",
+                       m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "atom 1: port a of an M10K needs its read- or write-enable clock"},
+        {R"("enum": {"mode": "single_port", "a_data_in_clock": "none"}, "uint": {"a_data_width": 8, "a_address_width": 4})",
+                       m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "atom 1: port a of an M10K needs its data-in clock"},
+        {R"("enum": {"mode": "rom", "a_data_in_clock": "none"}, "uint": {"a_data_width": 8, "a_address_width": 4})",
+                       m10k_with(R"("lines": {"clk0": "a_clk[0]"})" + words),                    "(no error)"},
+        {R"("enum": {"mode": "single_port", "a_output_clock": "none"}, "uint": {"a_data_width": 8, "a_address_width": 4}, "bool": {"a_output_registered": true})",
+                       m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                            "atom 1: port a of an M10K needs its output clock"},
+        {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "b_write_enable": "b_we[0]"})"), "atom 1: port b has no place on the block in this mode, so b_write_enable has no line"},
+        {wide_rom,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "b_read_enable": "b_re[1]"})" + words), "(no error)"},
+        {gated_rom,    m10k_with(R"("lines": {"clk0": "a_clk[0]"})" + words),
+                                                                                                   "atoms[0].enum.a_output_clock_enable: an output register takes ena0 or ena1"},
         {address_cleared, m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),  "atom 1: port a takes physical port a, whose address clear clr0 comes on side a"},
         {packed_on_b,  m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),     "(no error)"},
         {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "a_write_enable": "b_we[0]"})"), "atom 1: a single-port RAM that is not packed has its a_write_enable on side a"},
@@ -122,9 +139,15 @@ TEST(RamReader, RefusesWhatPortAOfAnM20kLacksAndAClearThatComesByAnotherWay) {
         {R"(, "a_input_clock_enable": "ena1")", "",    "blocks[0].atoms: atom 2: the input clock enable of port a is ena1; an M20K takes ena0 or ena2 there"},
         {R"(, "a_core_clock_enable": "ena3")", "",     "the core clock enable of port a is ena3"},
         {R"(, "a_address_clear": "clr1")", "",         "atom 2: the address clear of port a is clr1; an M20K takes clr0 there"},
-        {R"(, "a_data_in_clock": "none")", "",       "atom 2: port a of an M20K needs a data-in clock, even in a ROM"},
+        {R"(, "a_data_in_clock": "none")", "",       "atom 2: port a of an M20K needs its data-in clock"},
+        {R"(, "a_address_clock": "none")", "",       "atom 2: port a of an M20K needs its address clock"},
+        {R"(, "a_output_clock": "none")", R"(, "bool": {"a_output_registered": true})", "atom 2: port a of an M20K needs its output clock"},
+        {R"(, "b_clock": "none")", R"(, "bool": {"b_output_registered": true})", "(no error)"},
+        {R"(, "a_output_clock_enable": "ena1", "b_output_clock_enable": "ena0")", "", "(no error)"},
+        {R"(, "b_output_clock_enable": "ena3")", "",   "atoms[1].enum.b_output_clock_enable: an output register takes ena0 or ena1"},
         {R"(, "ecc_pipeline_stage": "on")", R"(, "bool": {"ecc": true})", "(no error)"},
         {R"(, "ecc_pipeline_stage": "on")", "",        "atoms[1].enum.ecc_pipeline_stage: on needs the bool attribute ecc"},
+        {R"(, "a_write_mode": "none")", "",          "atoms[1].enum.a_write_mode: a port of a RAM that is not a ROM is written"},
         {"", clear(R"(, "route": ["lab_clock", "global_local_sel", "m20k_input"])"),                  "(no error)"},
         {"", clear(R"(, "route": ["leim", "control_input", "global_local_sel", "m20k_input"])"),      "(no error)"},
         {"", clear(""),                                      "atoms[1].inputs[0]: a ram with a routing_element needs a route for each clear"},
@@ -136,6 +159,26 @@ TEST(RamReader, RefusesWhatPortAOfAnM20kLacksAndAClearThatComesByAnotherWay) {
     for (const auto& row : cases) {
         EXPECT_REFUSED(read_m20k(row[0], row[1]), testing::HasSubstr(row[2])) << row[0] << row[1];
     }
+    const auto read_alone = [](std::string_view keys) {
+        return read_design(fmt::format(R"({{"family": "kazmerv", "atoms": [{{"id": 1, "type": "ram", {}}}],
+            "blocks": [{{"name": "block", "kind": "m20k", "atoms": [1]}}]}})",
+                                       keys));
+    };
+    EXPECT_REFUSED(
+        read_alone(R"("enum": {"mode": "true_dual_port", "b_address_clock": "none"}, "uint": {"a_data_width": 8})"),
+        testing::HasSubstr("atom 1: port b of an M20K needs its address clock"));
+    // A RAM that is routed keeps its widths; port B of a single-port one has none.
+    EXPECT_REFUSED(read_alone(R"("enum": {"mode": "single_port"}, "uint": {"a_data_width": 3})"),
+                   testing::Eq("(no error)"));
+    EXPECT_REFUSED(
+        read_alone(R"("routing_element": "atom", "enum": {"mode": "single_port"}, "uint": {"a_data_width": 10})"),
+        testing::Eq("(no error)"));
+    EXPECT_REFUSED(
+        read_alone(
+            R"("routing_element": "atom", "enum": {"mode": "true_dual_port"}, "uint": {"a_data_width": 8, "b_data_width": 3})"),
+        testing::HasSubstr(
+            "atom 1: port b of an M20K with a routing_element has a data width of 1, 2, 4, 5, 8, 10, 16, 20, "
+            "32, 40, not 3"));
 }
 
 }  // namespace
