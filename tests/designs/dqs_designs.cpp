@@ -232,7 +232,11 @@ void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random, DQS_FILL fil
 }
 
 void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random) {
+    add_dqs_block(design, random, {});
+}
+
+void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random, DQS_FILL fill) {
     DQS_GROUP_BUILDER group(design);
-    fill_dqs_group(group, random);
+    fill_dqs_group(group, random, fill);
     group.finish();
 }

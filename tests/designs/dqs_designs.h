@@ -38,5 +38,9 @@ struct DQS_FILL {
 // A half-rate memory interface with an atom on every site but those that the fill puts outside. Its settings vary.
 void fill_dqs_group(DQS_GROUP_BUILDER& group, std::mt19937& random, DQS_FILL fill = {});
 
+// Every way of putting those cells inside or outside the group.
+inline constexpr DQS_FILL DQS_FILLS[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
 // Adds such a group as a block.
 void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random);
+void add_dqs_block(DESIGN_BUILDER& design, std::mt19937& random, DQS_FILL fill);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "tests/designs/random_choice.h"
 
 namespace {
@@ -90,6 +92,11 @@ void randomise_settings(const ATOM_BUILDER& mac, std::mt19937& random) {
 }
 
 }  // namespace
+
+std::string describe_dsp_shape(const DSP_SHAPE& shape) {
+    return fmt::format("mode {} sub-location {}{}{}", shape.mode, shape.sub_location, shape.coef ? " coef" : "",
+                       shape.preadder ? " preadder" : "");
+}
 
 std::vector<DSP_SHAPE> list_dsp_shapes(DEV_FAMILY_ENUM family) {
     const bool is_jw = dev_is_jw_family(family);

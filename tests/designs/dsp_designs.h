@@ -2,6 +2,7 @@
 #pragma once
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/catalog/blocks/dsp_catalog.h"
@@ -22,6 +23,8 @@ struct DSP_OPERAND {
 
 // Every shape that the family translates.
 std::vector<DSP_SHAPE> list_dsp_shapes(DEV_FAMILY_ENUM family);
+// For a test's trace: "mode 4 sub-location 0 coef".
+std::string describe_dsp_shape(const DSP_SHAPE& shape);
 // All eight data ports, each with the number of its bits that the shape has.
 std::vector<DSP_OPERAND> list_dsp_operands(DEV_FAMILY_ENUM family, const DSP_SHAPE& shape);
 

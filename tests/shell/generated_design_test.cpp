@@ -151,21 +151,18 @@ class JwGeneratedDesigns : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
 
 TEST_P(GeneratedDesigns, EveryDspShapeAtItsHighestBits) {
     for (const DSP_SHAPE& shape : list_dsp_shapes(GetParam())) {
-        SCOPED_TRACE(fmt::format("mode {} sub-location {}{}{}", shape.mode, shape.sub_location,
-                                 shape.coef ? " coef" : "", shape.preadder ? " preadder" : ""));
+        SCOPED_TRACE(describe_dsp_shape(shape));
         expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) { design.block({add_widest_mac(design, shape)}); });
     }
 }
 
 TEST_P(JwGeneratedDesigns, DqsGroupsWithCellsInsideAndOutside) {
-    for (const DQS_FILL fill : {DQS_FILL{}, DQS_FILL{true, false}, DQS_FILL{false, true}, DQS_FILL{true, true}}) {
+    for (const DQS_FILL fill : DQS_FILLS) {
         SCOPED_TRACE(fmt::format("outputs outside {}, enable outside {}", fill.are_output_cells_outside,
                                  fill.is_enable_cell_outside));
         expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) {
             std::mt19937 random(1);
-            DQS_GROUP_BUILDER group(design);
-            fill_dqs_group(group, random, fill);
-            group.finish();
+            add_dqs_block(design, random, fill);
         });
     }
 }

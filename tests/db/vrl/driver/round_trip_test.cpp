@@ -41,14 +41,9 @@ void expect_round_trip(DEV_FAMILY_ENUM family, const BUILD& build) {
 class EachRoundTrip : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
 class JwRoundTrip : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
 
-std::string describe(const DSP_SHAPE& shape) {
-    return fmt::format("mode {} sub-location {}{}{}", shape.mode, shape.sub_location, shape.coef ? " coef" : "",
-                       shape.preadder ? " preadder" : "");
-}
-
 TEST_P(EachRoundTrip, EveryDspShapeAtItsHighestBits) {
     for (const DSP_SHAPE& shape : list_dsp_shapes(GetParam())) {
-        SCOPED_TRACE(describe(shape));
+        SCOPED_TRACE(describe_dsp_shape(shape));
         expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) { design.block({add_widest_mac(design, shape)}); });
     }
 }
@@ -65,16 +60,13 @@ TEST_P(EachRoundTrip, FullLabs) {
 }
 
 TEST_P(JwRoundTrip, DqsGroupsWithCellsInsideAndOutside) {
-    for (const bool are_outputs_outside : {false, true}) {
-        for (const bool is_enable_outside : {false, true}) {
-            SCOPED_TRACE(fmt::format("outputs outside {}, enable outside {}", are_outputs_outside, is_enable_outside));
-            expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
-                std::mt19937 random(1);
-                DQS_GROUP_BUILDER group(design);
-                fill_dqs_group(group, random, {are_outputs_outside, is_enable_outside});
-                group.finish();
-            });
-        }
+    for (const DQS_FILL fill : DQS_FILLS) {
+        SCOPED_TRACE(fmt::format("outputs outside {}, enable outside {}", fill.are_output_cells_outside,
+                                 fill.is_enable_cell_outside));
+        expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
+            std::mt19937 random(1);
+            add_dqs_block(design, random, fill);
+        });
     }
 }
 
@@ -97,9 +89,7 @@ TEST_P(JwRoundTrip, WithTheBlockConfigurationBundle) {
         expect_round_trip(GetParam(), [&](DESIGN_BUILDER& design) {
             std::mt19937 random(1);
             add_lab_block(design, random);
-            DQS_GROUP_BUILDER group(design);
-            fill_dqs_group(group, random, fill);
-            group.finish();
+            add_dqs_block(design, random, fill);
         });
     }
 }
