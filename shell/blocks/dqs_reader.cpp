@@ -1,4 +1,5 @@
 // An x16 DQS I/O group: the block names the group, and puts each of its atoms on one of the group's sites.
+#include <algorithm>
 #include <set>
 #include <unordered_set>
 
@@ -143,6 +144,24 @@ constexpr INPUT_NEED DYNAMIC_POSTAMBLE_PHASE = {CDB_BASIC_CLK_PHASE_SELECT,
                                                 "phase_ctrl_in",
                                                 NEED::DQS_CONFIG};
 
+// The counters that reach an LVDS clock, in runs: "0 to 3 or 14 to 17".
+std::string describe_lvds_counters() {
+    std::vector<int> counters(std::begin(VRL_LVDS_COUNTERS_OF_VALUE_0), std::end(VRL_LVDS_COUNTERS_OF_VALUE_0));
+    counters.insert(counters.end(), std::begin(VRL_LVDS_COUNTERS_OF_VALUE_1), std::end(VRL_LVDS_COUNTERS_OF_VALUE_1));
+    std::ranges::sort(counters);
+    std::vector<std::string> runs;
+    for (size_t first = 0; first < counters.size();) {
+        size_t last = first;
+        while (last + 1 < counters.size() && counters[last + 1] == counters[last] + 1) {
+            ++last;
+        }
+        runs.push_back(last == first ? fmt::to_string(counters[first])
+                                     : fmt::format("{} to {}", counters[first], counters[last]));
+        first = last + 1;
+    }
+    return fmt::to_string(fmt::join(runs, " or "));
+}
+
 std::string check_input_need(const CDB_ATOM_NODE& atom, const INPUT_NEED& need) {
     if (!is_set(atom, need.key, need.value)) {
         return {};
@@ -206,8 +225,8 @@ std::string check_lvds_clock(const CDB_ATOM_NODE& fifo, const DESIGN& design) {
     const int index = CUT_FFPLL_LOC_INFO::get_pll_output_counter_index(
         design.get_device().get_die_info()->get_dygr_die_info(), counter->get_location_index());
     if (!vrl_find_lvds_clock_select(index)) {
-        return fmt::format("atom {}: a pll_output_counter at sub {} reaches no LVDS clock; it takes 0 to 3 or 14 to 17",
-                           counter->get_id(), index);
+        return fmt::format("atom {}: a pll_output_counter at sub {} reaches no LVDS clock; it takes {}",
+                           counter->get_id(), index, describe_lvds_counters());
     }
     return {};
 }

@@ -95,6 +95,11 @@ bool is_64_deep(const CDB_ATOM_NODE& atom) {
     return atom.find_number(CGA_LUTRAM_ADDRESS_WIDTH).value() == LUTRAM_64_DEEP_ADDRESS_WIDTH;
 }
 
+// Up to the narrower width, an address has the words of that width.
+unsigned count_words(const CDB_ATOM_NODE& atom) {
+    return 1U << (is_64_deep(atom) ? LUTRAM_64_DEEP_ADDRESS_WIDTH : LUTRAM_32_DEEP_ADDRESS_WIDTH);
+}
+
 bool is_registered(const CDB_ATOM_NODE& atom) {
     return is_clock_port_active(&atom, DB_CLOCK1, DB_CLOCK_ENABLE2);
 }
@@ -312,8 +317,7 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         check_ale_mode(config, slice, *atom, info, json);
         if (const CDB_ATOM_NODE* first = source.block.atoms.front(); is_64_deep(*atom) != is_64_deep(*first)) {
             json.fail(fmt::format("atom {} has {} words, and atom {} has {}: the slices of a block share their depth",
-                                  atom->get_id(), is_64_deep(*atom) ? 64 : 32, first->get_id(),
-                                  is_64_deep(*first) ? 64 : 32));
+                                  atom->get_id(), count_words(*atom), first->get_id(), count_words(*first)));
         }
         config.set_slice(slice, atom, info);
     }

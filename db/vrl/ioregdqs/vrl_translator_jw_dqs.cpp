@@ -30,17 +30,13 @@ constexpr LVDS_PAIR LVDS_PAIRS[] = {
 };
 // clang-format on
 
-// The PLL's output counters that reach each input of a select.
-constexpr int COUNTERS_OF_VALUE_0[] = {2, 3, 14, 15};
-constexpr int COUNTERS_OF_VALUE_1[] = {0, 1, 16, 17};
-
 }  // namespace
 
 std::optional<bool> vrl_find_lvds_clock_select(int counter_index) {
-    if (std::ranges::count(COUNTERS_OF_VALUE_1, counter_index) > 0) {
+    if (std::ranges::count(VRL_LVDS_COUNTERS_OF_VALUE_1, counter_index) > 0) {
         return true;
     }
-    if (std::ranges::count(COUNTERS_OF_VALUE_0, counter_index) > 0) {
+    if (std::ranges::count(VRL_LVDS_COUNTERS_OF_VALUE_0, counter_index) > 0) {
         return false;
     }
     return std::nullopt;

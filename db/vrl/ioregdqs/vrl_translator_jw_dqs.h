@@ -5,6 +5,10 @@
 
 #include "db/vrl/ioregdqs/vrl_translator_jw_dqs_logic.h"
 
+// The PLL's output counters that reach each input of an LVDS FIFO's clock select.
+inline constexpr int VRL_LVDS_COUNTERS_OF_VALUE_0[] = {2, 3, 14, 15};
+inline constexpr int VRL_LVDS_COUNTERS_OF_VALUE_1[] = {0, 1, 16, 17};
+
 // Which of its pair's two clocks the select of an LVDS FIFO takes from the PLL output counter of that index: true for
 // the second. None for a counter that reaches neither.
 std::optional<bool> vrl_find_lvds_clock_select(int counter_index);
