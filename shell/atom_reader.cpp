@@ -149,7 +149,7 @@ void ATOM_READER::read_atom(const JSON_VALUE& json) {
     }
     check_attribute_bounds(atom, json, m_design.get_family());
     if (atom.is_mac()) {
-        check_mac_atom(atom, json);
+        check_mac_atom(atom, json, m_design.get_family());
     } else if (atom.get_basic_type() == CDB_BASIC_RAM) {
         check_ram_atom(atom, json, m_design.get_family());
     }

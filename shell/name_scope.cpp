@@ -50,6 +50,7 @@ constexpr SCOPED_NAME SCOPED_NAMES[] = {
     {INPUT_PORT,    "cin",                      KZ,        CDB_ATOM_MAC},
     {OUTPUT_PORT,   "mac_cout",                 KZ,        CDB_ATOM_MAC},
     {ATTRIBUTE,     "accumulator_input",        JW,        CDB_ATOM_MAC},
+    {ATTRIBUTE,     "bz_clock",                 JW,        CDB_ATOM_MAC},
     {VALUE,         "mode",                     KZ,        CDB_ATOM_MAC,    CDB_MAC_MODE_18X18_SPLIT},
     {VALUE,         "mode",                     KZ,        CDB_ATOM_MAC,    CDB_MAC_MODE_18X18_SHORT_PAIR},
     {VALUE,         "mode",                     KZ,        CDB_ATOM_MAC,    CDB_MAC_MODE_18X18_DOUBLE_SUM},

@@ -1,8 +1,13 @@
 // A DSP block has no keys of its own: its one MAC atom says everything.
+#include <limits>
+
 #include <fmt/format.h>
 
+#include "db/vrl/dsp/vrl_jowell_port_interface.h"
+#include "db/vrl/dsp/vrl_kz_port_interface.h"
 #include "platform/netlist/cut_mac_unified_util.h"
 #include "shell/block_reader.h"
+#include "shell/blocks/mac_checks.h"
 
 namespace {
 
@@ -43,9 +48,38 @@ void check_adder_chain(const BLOCK_SOURCE& source, const CDB_ATOM_NODE& mac) {
     }
 }
 
+// The two results share the block's output pins as the mode divides them. Only a result that drives something takes
+// its pins.
+void check_results(const BLOCK_SOURCE& source, const CDB_ATOM_NODE& mac) {
+    const VRL_DSP_MODE mode(&mac, CUT_MAC_UNIFIED_UTIL());
+    const bool is_jw = dev_is_jw_family(source.design.get_family());
+    const bool has_result_b = is_jw ? vrl_jw_dsp_has_result_b(mode) : vrl_kz_dsp_has_result_b(mode);
+    // KZ maps every bit that the catalogue gives result_a, some past its last pin.
+    const int result_a_bits = is_jw ? vrl_jw_dsp_count_result_a_bits(mode) : std::numeric_limits<int>::max();
+    const std::string_view mode_name = get_mac_mode_name(mac, mode.basic_mode);
+    for (const auto& oterm : mac.get_oterms()) {
+        if (!oterm->has_fanout()) {
+            continue;
+        }
+        const int bit = oterm->get_literal_index();
+        const auto fail = [&](std::string_view complaint) {
+            source.json.at("atoms").fail(fmt::format("atom {}: {}, but bit {} of it drives atom {}", mac.get_id(),
+                                                     complaint, bit,
+                                                     oterm->get_first_fanout()->get_my_node()->get_id()));
+        };
+        if (oterm->is_used_as(DB_OPORT_RESULT_B) && !has_result_b) {
+            fail(fmt::format("mode {} has no result_b", mode_name));
+        }
+        if (oterm->is_used_as(DB_OPORT_RESULT_A) && bit >= result_a_bits) {
+            fail(fmt::format("in mode {} result_a has {} bits", mode_name, result_a_bits));
+        }
+    }
+}
+
 std::unique_ptr<VRL_CONFIG> read_dsp_block(const BLOCK_SOURCE& source) {
     source.require_atom_count(1, 1);
     check_adder_chain(source, *source.block.atoms.front());
+    check_results(source, *source.block.atoms.front());
     add_default_routes(*source.block.atoms.front(), source.design.get_re_netlist());
     return std::make_unique<VRL_CONFIG>(VRL_CONFIG_KIND_NONE, source.block);
 }

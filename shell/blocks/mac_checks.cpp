@@ -7,6 +7,7 @@
 
 #include "db/vrl/dsp/vrl_dsp_mode.h"
 #include "db/vrl/dsp/vrl_dsp_param.h"
+#include "db/vrl/dsp/vrl_jowell_port_interface.h"
 #include "platform/catalog/catalog.h"
 #include "shell/atom_reader.h"
 
@@ -55,10 +56,6 @@ void check_route(const JSON_VALUE& input, DB_INPUT_PORT_TYPE port) {
     }
 }
 
-std::string_view get_mode_name(const CDB_ATOM_NODE& mac, CDB_MAC_MODE_ENUM mode) {
-    return mac.get_type_info().find_attribute(CGA_MAC_MODE)->get_value_name(mode);
-}
-
 bool is_on(const CDB_ATOM_NODE& mac, CGA_BOOL_DATA_ENUM flag) {
     return mac.find_number(flag).value_or(0) != 0;
 }
@@ -79,15 +76,18 @@ void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DS
         if (!input.find("from") && !input.find("tie")) {
             continue;
         }
-        // The block reads one of the two, by the mode, and drops the other.
+        // The mode gives a pin to one of the two. The other would have none, yet the register that they share would
+        // still take its clock.
         if ((port == DB_IPORT_SUBTRACT || port == DB_IPORT_SUBTRACT_ALT) &&
             port != mode.get_control_port(DB_IPORT_SUBTRACT)) {
-            input.fail(fmt::format("mode {} takes {} instead", get_mode_name(mac, mode.basic_mode),
-                                   CATALOG::get().input_ports.get_name(mode.get_control_port(DB_IPORT_SUBTRACT))));
+            const CATALOG& catalog = CATALOG::get();
+            input.fail(fmt::format("mode {} has no pin for {}, which would only set the subtract register; connect {}",
+                                   get_mac_mode_name(mac, mode.basic_mode), catalog.input_ports.get_name(port),
+                                   catalog.input_ports.get_name(mode.get_control_port(DB_IPORT_SUBTRACT))));
         }
         if (port == DB_IPORT_SCAN_IN && uses_scan_in && !has_scan_input(mode)) {
             input.fail(fmt::format("with ay_use_scan_in, mode {}{} has no y_scan_in",
-                                   get_mode_name(mac, mode.basic_mode),
+                                   get_mac_mode_name(mac, mode.basic_mode),
                                    mode.mode_class.like == VRL_DSP_SIZE::M27X27 ? " with the pre-adder" : ""));
         }
         const CDB_MAC_CLK_ENUM clock = mac_util.get_input_port_clock(&mac, port);
@@ -107,7 +107,8 @@ void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DS
 }
 
 // A default never breaks these rules, so the attribute that does is given in the file.
-void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode) {
+void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode,
+                      DEV_FAMILY_ENUM family) {
     const auto fail = [&](CGA_KEY key, std::string_view complaint) {
         find_attribute_member(mac, json, key)->fail(complaint);
     };
@@ -115,6 +116,16 @@ void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VR
         return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == from;
     };
     const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) { return is_from(source, CDB_MAC_OP_SRC_PREADDER); };
+    if (dev_is_jw_family(family) && !vrl_jw_dsp_has_operand_sources(mode.basic_mode)) {
+        const std::string mode_name = fmt::format("{} mode {}", CATALOG::get().families.get_name(family),
+                                                  get_mac_mode_name(mac, mode.basic_mode));
+        if (mode.is_coef_mode) {
+            fail(CGA_MAC_AX_SOURCE, fmt::format("{} has no coefficients", mode_name));
+        }
+        if (mode.is_preadder_mode) {
+            fail(CGA_MAC_AY_SOURCE, fmt::format("{} has no pre-adder", mode_name));
+        }
+    }
     for (const CGA_ENUM_DATA_ENUM source : OPERAND_SOURCES) {
         if (is_from_preadder(source) && !mode.is_preadder_mode) {
             fail(source, "the pre-adder is on only where ay_source is PREADDER");
@@ -139,17 +150,21 @@ void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VR
         std::ranges::find(VRL_DSP_CHAINADDER_MODES, mode.basic_mode) == std::end(VRL_DSP_CHAINADDER_MODES)) {
         std::vector<std::string_view> names;
         for (const CDB_MAC_MODE_ENUM chain_mode : VRL_DSP_CHAINADDER_MODES) {
-            names.push_back(get_mode_name(mac, chain_mode));
+            names.push_back(get_mac_mode_name(mac, chain_mode));
         }
         fail(CGA_MAC_USE_CHAINADDER, fmt::format("mode {} has no chain adder; the modes with one are {}",
-                                                 get_mode_name(mac, mode.basic_mode), fmt::join(names, ", ")));
+                                                 get_mac_mode_name(mac, mode.basic_mode), fmt::join(names, ", ")));
     }
 }
 
 }  // namespace
 
-void check_mac_atom(const CDB_ATOM_NODE& mac, const JSON_VALUE& json) {
+std::string_view get_mac_mode_name(const CDB_ATOM_NODE& mac, CDB_MAC_MODE_ENUM mode) {
+    return mac.get_type_info().find_attribute(CGA_MAC_MODE)->get_value_name(mode);
+}
+
+void check_mac_atom(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
     const VRL_DSP_MODE mode(&mac, CUT_MAC_UNIFIED_UTIL());
     check_inputs(mac, json, mode);
-    check_attributes(mac, json, mode);
+    check_attributes(mac, json, mode, family);
 }

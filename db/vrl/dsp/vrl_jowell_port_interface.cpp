@@ -156,13 +156,14 @@ constexpr RESULT_SLICE RESULT_SLICES[] = {
 };
 // clang-format on
 
+constexpr int RESULT_PIN_COUNT = RESULT_SLICES[std::size(RESULT_SLICES) - 1].last_bit + 1;
 constexpr int FIRST_BIT_OF_RESULT_B = 37;
 constexpr int RESULT_BIT_SKIPPED_IN_9X9 = 36;
 
 JOWELLV_DSP_MODE get_physical_mode(const VRL_DSP_MODE& mode) {
     const bool is_preadder_mode = mode.is_preadder_mode;
     const bool is_coef_mode = mode.is_coef_mode;
-    if (mode.basic_mode == CDB_MAC_MODE_9X9) {
+    if (!vrl_jw_dsp_has_operand_sources(mode.basic_mode)) {
         VRL_ASSERT(!is_preadder_mode);
         VRL_ASSERT(!is_coef_mode);
         return JOWELLV_DSP_MODE_9X9;
@@ -195,16 +196,26 @@ int get_result_bit(const CDB_ATOM_OTERM& oterm, const VRL_DSP_MODE& mode) {
     if (!oterm.is_used_as(DB_OPORT_RESULT_B)) {
         return VRL_DSP_NO_PIN;
     }
-    const bool has_result_b =
-        mode.basic_mode == CDB_MAC_MODE_18X18_PAIR || mode.basic_mode == CDB_MAC_MODE_18X18_SHORT_PAIR ||
-        (mode.basic_mode == CDB_MAC_MODE_18X18_SPLIT && (mode.sub_location == 0 || mode.sub_location == 1));
-    if (!has_result_b) {
+    if (!vrl_jw_dsp_has_result_b(mode)) {
         vrl_dsp_report_illegal_oterm(oterm);
     }
     return FIRST_BIT_OF_RESULT_B + bit;
 }
 
 }  // namespace
+
+bool vrl_jw_dsp_has_operand_sources(CDB_MAC_MODE_ENUM mode) {
+    return mode != CDB_MAC_MODE_9X9;
+}
+
+bool vrl_jw_dsp_has_result_b(const VRL_DSP_MODE& mode) {
+    return mode.basic_mode == CDB_MAC_MODE_18X18_PAIR || mode.basic_mode == CDB_MAC_MODE_18X18_SHORT_PAIR ||
+           (mode.basic_mode == CDB_MAC_MODE_18X18_SPLIT && (mode.sub_location == 0 || mode.sub_location == 1));
+}
+
+int vrl_jw_dsp_count_result_a_bits(const VRL_DSP_MODE& mode) {
+    return mode.basic_mode == CDB_MAC_MODE_9X9 ? RESULT_PIN_COUNT - 1 : RESULT_PIN_COUNT;
+}
 
 bool vrl_jw_dsp_is_data_input(DB_INPUT_PORT_TYPE type) {
     return type == DB_IPORT_AX || type == DB_IPORT_AY || type == DB_IPORT_AZ || type == DB_IPORT_COEF_SELECT_A ||

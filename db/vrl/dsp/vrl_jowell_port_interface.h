@@ -12,6 +12,14 @@ inline constexpr DB_INPUT_PORT_TYPE JW_MAP_Z1 = DB_IPORT_BZ;
 // The ports that the input maps place.
 bool vrl_jw_dsp_is_data_input(DB_INPUT_PORT_TYPE type);
 
+// False for the one mode whose input map takes neither the coefficients nor the pre-adder.
+bool vrl_jw_dsp_has_operand_sources(CDB_MAC_MODE_ENUM mode);
+
+// Whether the mode gives result_b pins of its own, and how many bits of result_a reach a pin. A result past them
+// stops the translation.
+bool vrl_jw_dsp_has_result_b(const VRL_DSP_MODE& mode);
+int vrl_jw_dsp_count_result_a_bits(const VRL_DSP_MODE& mode);
+
 // The operand bus and bit; false for a terminal that is on none.
 bool vrl_jw_dsp_map_input_port(const CDB_ATOM_ITERM& iterm, VRL_PORT* rtl_port, const VRL_DSP_MODE& mode);
 bool vrl_jw_dsp_map_scan_in_port(const CDB_ATOM_ITERM& iterm, VRL_PORT* rtl_port, const VRL_DSP_MODE& mode);

@@ -184,13 +184,18 @@ int vrl_kz_oterm_to_physical_pin(const CDB_ATOM_OTERM& oterm, const VRL_DSP_MODE
     if (!oterm.is_used_as(DB_OPORT_RESULT_B)) {
         return VRL_DSP_NO_PIN;
     }
+    if (!vrl_kz_dsp_has_result_b(mode)) {
+        vrl_dsp_report_illegal_oterm(oterm);
+    }
     if (mode.basic_mode == CDB_MAC_MODE_18X18_SHORT_PAIR) {
         return RESULT_B_IN_SHORT_PAIR + bit;
     }
-    if (mode.basic_mode == CDB_MAC_MODE_18X18_SPLIT && (mode.sub_location == 0 || mode.sub_location == 1)) {
-        return (mode.sub_location == 0 ? RESULT_B_IN_FIRST_OF_SPLIT : RESULT_B_IN_SECOND_OF_SPLIT) + bit;
-    }
-    vrl_dsp_report_illegal_oterm(oterm);
+    return (mode.sub_location == 0 ? RESULT_B_IN_FIRST_OF_SPLIT : RESULT_B_IN_SECOND_OF_SPLIT) + bit;
+}
+
+bool vrl_kz_dsp_has_result_b(const VRL_DSP_MODE& mode) {
+    return mode.basic_mode == CDB_MAC_MODE_18X18_SHORT_PAIR ||
+           (mode.basic_mode == CDB_MAC_MODE_18X18_SPLIT && (mode.sub_location == 0 || mode.sub_location == 1));
 }
 
 int vrl_kz_dsp_data_leim_index(const CDB_ATOM_ITERM& iterm, const VRL_DSP_MODE& mode) {

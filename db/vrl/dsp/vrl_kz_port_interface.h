@@ -7,6 +7,9 @@
 // The ports that the input rules place. The block has no bz: that port is ignored.
 bool vrl_kz_dsp_is_data_input(DB_INPUT_PORT_TYPE type);
 
+// Whether the mode gives result_b pins of its own.
+bool vrl_kz_dsp_has_result_b(const VRL_DSP_MODE& mode);
+
 // The operand bus and bit; false for a terminal that is on none.
 bool vrl_kz_dsp_map_input_port(const CDB_ATOM_ITERM& iterm, VRL_PORT* rtl_port, const VRL_DSP_MODE& mode);
 bool vrl_kz_dsp_map_scan_in_port(const CDB_ATOM_ITERM& iterm, VRL_PORT* rtl_port, const VRL_DSP_MODE& mode);

@@ -71,9 +71,9 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
         // One mode takes subtract_alt in place of subtract.
         {"kazmerv", R"({"port": "subtract_alt", "tie": "gnd"})", R"("enum": {"mode": "18x18_double_alt"})", "(no error)"},
         {"kazmerv", R"({"port": "subtract", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_double_alt"})",
-                    "atoms[1].inputs[0]: mode 18X18_DOUBLE_ALT takes subtract_alt instead"},
+                    "atoms[1].inputs[0]: mode 18X18_DOUBLE_ALT has no pin for subtract, which would only set the subtract register; connect subtract_alt"},
         {"jowellv", R"({"port": "subtract_alt", "from": {"atom": 1, "port": "out"}})", R"("enum": {"mode": "18x18_pair"})",
-                    "atoms[1].inputs[0]: mode 18X18_PAIR takes subtract instead"},
+                    "atoms[1].inputs[0]: mode 18X18_PAIR has no pin for subtract_alt, which would only set the subtract register; connect subtract"},
         // The pre-adder is the block's, and so is its operation where B takes from it too.
         {"jowellv", CLOCK, R"("enum": {"ay_source": "preadder", "by_source": "preadder"}, "bool": {"preadder_subtract_a": true, "preadder_subtract_b": true})",
                     "(no error)"},
@@ -86,6 +86,10 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
         {"kazmerv", CLOCK, R"("enum": {"bx_source": "coef"})", "atoms[1].enum.bx_source: the coefficients are on only where ax_source is COEF"},
         {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "by_source": "coef"})", "atoms[1].enum.by_source: only an x operand can be a coefficient"},
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "coef"})", "atoms[1].enum.ay_source: only an x operand"},
+        // JW 9x9 has neither coefficients nor a pre-adder; KZ 9x9 has both.
+        {"jowellv", "", R"("enum": {"mode": "9x9", "ax_source": "coef"})", "atoms[1].enum.ax_source: jowellv mode 9X9 has no coefficients"},
+        {"jowellv", "", R"("enum": {"mode": "9x9", "ay_source": "preadder"})", "atoms[1].enum.ay_source: jowellv mode 9X9 has no pre-adder"},
+        {"kazmerv", CLOCK, R"("enum": {"mode": "9x9", "ax_source": "coef", "ay_source": "preadder"})", "(no error)"},
         // The chain adder: its modes, and the block before it.
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_systolic"}, "bool": {"use_chainadder": true})", "(no error)"},
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_pair"}, "bool": {"use_chainadder": true})",
@@ -112,6 +116,41 @@ TEST(DspReader, RefusesAnAdderChainOutThatDrivesOtherThanOneMac) {
         testing::HasSubstr("blocks[0].atoms: atom 2: bit 0 of adder_chain_out drives one input only, of a mac"));
     EXPECT_REFUSED(read_design(std::regex_replace(to_pins, std::regex("MODE"), "25x25_triple")),
                    testing::Eq("(no error)"));
+}
+
+// The results share the block's pins as the mode divides them. Atom 1 loads `bits` of `port` from bit `first` up.
+TEST(DspReader, RefusesAResultThatDrivesSomethingWithoutPins) {
+    struct RESULT_CASE {
+        const char* family;
+        const char* mode;
+        const char* port;
+        int first;
+        int bits;
+        const char* complaint;  // or "(no error)"
+    };
+    // clang-format off
+    const RESULT_CASE cases[] = {
+        {"jowellv", "18x18_pair",       "result_b",  0, 37, "(no error)"},
+        {"jowellv", "9x9",              "result_b",  5,  1, "blocks[0].atoms: atom 2: mode 9X9 has no result_b, but bit 5 of it drives atom 1"},
+        {"kazmerv", "18x18_pair",       "result_b",  0,  1, "atom 2: mode 18X18_PAIR has no result_b"},
+        {"kazmerv", "18x18_short_pair", "result_b",  0, 37, "(no error)"},
+        {"kazmerv", "18x18_split",      "result_b",  0, 37, "(no error)"},
+        // JW 9x9 skips a pin between the halves of result_a, so its last bit has none; KZ maps every bit.
+        {"jowellv", "9x9",              "result_a",  0, 73, "(no error)"},
+        {"jowellv", "9x9",              "result_a", 73,  1, "atom 2: in mode 9X9 result_a has 73 bits, but bit 73 of it drives atom 1"},
+        {"jowellv", "18x18_sum",        "result_a",  0, 74, "(no error)"},
+        {"kazmerv", "9x9",              "result_a",  0, 74, "(no error)"},
+    };
+    // clang-format on
+    for (const auto& [family, mode, port, first, bits, complaint] : cases) {
+        const std::string design = fmt::format(R"({{"family": "{}",
+            "atoms": [{{"id": 1, "type": "virtual_pins",
+                        "inputs": [{{"port": "in", "width": {}, "from": {{"atom": 2, "port": "{}", "bit": {}}}}}]}},
+                      {{"id": 2, "type": "mac", "outputs": [{{"port": "result_b", "width": 37}}], "enum": {{"mode": "{}"}}}}],
+            "blocks": [{{"name": "dsp", "kind": "dsp", "atoms": [2]}}]}})",
+                                               family, bits, port, first, mode);
+        EXPECT_REFUSED(read_design(design), testing::HasSubstr(complaint)) << design;
+    }
 }
 
 }  // namespace
