@@ -523,6 +523,62 @@ TEST(DesignFilePage, DspHoldsItsLoadConstantAndItsCoefficientsInverted) {
     }
 }
 
+// The keys of a `mac` that the page says have no effect, or none but one, leave the result as it is: each case is a
+// design and a change to it, which keeps its bytes or changes them as the case says.
+struct DSP_EFFECT_CASE {
+    const char* claim;
+    const char* example;
+    const char* design;  // a patch to the example
+    const char* change;  // a patch to that
+    bool changes_bytes;
+};
+
+const DSP_EFFECT_CASE DSP_EFFECT_CASES[] = {
+    {"`bx_signed` and `by_signed` have no effect in `9X9`", "kz_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "9x9"},
+         {"op": "add", "path": "/atoms/1/enum/bx_clock", "value": "clk1"},
+         {"op": "add", "path": "/atoms/1/enum/by_clock", "value": "clk1"},
+         {"op": "add", "path": "/atoms/1/inputs/-", "value": {"port": "bx", "width": 9, "from": {"atom": 1, "port": "out", "bit": 200}}},
+         {"op": "add", "path": "/atoms/1/inputs/-", "value": {"port": "by", "width": 9, "from": {"atom": 1, "port": "out", "bit": 210}}}])",
+     R"([{"op": "add", "path": "/atoms/1/bool", "value": {"bx_signed": true, "by_signed": true}}])", false},
+    {"nor in the modes whose B takes no operand", "kz_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "27x27"}])",
+     R"([{"op": "add", "path": "/atoms/1/bool", "value": {"bx_signed": true, "by_signed": true}}])", false},
+    {"`ax_signed`, `ay_signed`, `bx_signed`, `by_signed`", "kz_dsp", "[]",
+     R"([{"op": "add", "path": "/atoms/2/bool/bx_signed", "value": false}])", true},
+    {"`COEF` or `PREADDER` there changes nothing but", "jw_dsp", "[]",
+     R"([{"op": "remove", "path": "/atoms/1/enum/bx_source"}])", false},
+    {"`COEF` or `PREADDER` there changes nothing but", "jw_dsp",
+     R"([{"op": "add", "path": "/atoms/2/enum/ay_source", "value": "preadder"}])",
+     R"([{"op": "add", "path": "/atoms/2/enum/by_source", "value": "preadder"},
+         {"op": "add", "path": "/atoms/2/enum/bx_source", "value": "preadder"}])",
+     false},
+    {"Outside the 18x18 modes `by_use_scan_in` sets nothing", "kz_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "27x27"}])",
+     R"([{"op": "add", "path": "/atoms/1/bool", "value": {"by_use_scan_in": true}},
+         {"op": "add", "path": "/atoms/1/enum/by_clock", "value": "clk1"}])",
+     false},
+    {"in modes 5 and 7, where it changes nothing but whether the block is the last", "jw_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_systolic"}])",
+     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": 7, "mode_size": 8}}])", false},
+    {"in modes 5 and 7, where it changes nothing but whether the block is the last", "jw_dsp",
+     R"([{"op": "replace", "path": "/atoms/1/enum/mode", "value": "18x18_systolic"}])",
+     R"([{"op": "add", "path": "/atoms/1/uint", "value": {"mode_sub_location": 1}}])", true},
+};
+
+TEST(DesignFilePage, DspKeysWithoutEffectLeaveTheResult) {
+    const SCRATCH_FOLDER folder;
+    for (const auto& [claim, example, patch, change, changes_bytes] : DSP_EFFECT_CASES) {
+        EXPECT_THAT(get_page(), HasSubstr(claim));
+        const json design = patch_example(example, patch);
+        const RUN before = translate(design.dump());
+        ASSERT_EQ(before.status, 0) << claim << before.errors;
+        const RUN after = translate(json(design).patch(json::parse(change)).dump());
+        ASSERT_EQ(after.status, 0) << claim << after.errors;
+        EXPECT_EQ(after.result != before.result, changes_bytes) << claim << "\n" << change;
+    }
+}
+
 // "`dqs_network_width`: 9 (default), 18 or 36": each of them translates, and the numbers beside each are refused.
 TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideItAreRefused) {
     const SCRATCH_FOLDER folder;
