@@ -60,8 +60,8 @@ void check_switch_name(std::string_view name) {
     throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
 }
 
-// The switches that may dump something of the design: the named dumps, the one of a diziror memory interface, and
-// those of the design's DQS groups and memory interface sites.
+// The switches that may dump something of the design: the named dumps, those of the design's DQS groups, and its
+// memory interfaces', which jowellv names after their sites and diziror calls all hmcphy.
 std::vector<std::string> list_dump_switches(const DESIGN& design) {
     std::vector<std::string> names;
     for (const std::string_view name : VRL_SWITCHES) {
@@ -69,9 +69,14 @@ std::vector<std::string> list_dump_switches(const DESIGN& design) {
             names.emplace_back(name);
         }
     }
-    names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    std::vector<DEV_ELEMENT_ENUM> elements = {DEV_ELEMENT_DQS_GROUP};
+    if (design.get_family() == DEV_FAMILY_JOWELLV) {
+        elements.push_back(DEV_ELEMENT_MEMORY_INTERFACE);
+    } else if (design.get_family() == DEV_FAMILY_DIZIROR) {
+        names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    }
     const DYGR_PLACE_INFO& place_info = design.get_place_info();
-    for (const DEV_ELEMENT_ENUM element : {DEV_ELEMENT_DQS_GROUP, DEV_ELEMENT_MEMORY_INTERFACE}) {
+    for (const DEV_ELEMENT_ENUM element : elements) {
         for (int index = 0; index < place_info.get_num_element(element); ++index) {
             const DYGR_PLACE_BLOCK* block = place_info.get_place_block(place_info.get_global_id(element, index));
             names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, block->icd_name));

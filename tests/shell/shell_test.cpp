@@ -413,12 +413,16 @@ TEST_F(Shell, WarnsAtPostfitOfADumpSwitchThatNamesNothing) {
          "vrl_dump_ioregdqs_file vrl_dump_hmc_port_maping vrl_dump_mem_phy_portmapping vrl_dump_ioregdqs_g00_g01_g02 "
          "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g00_g01_g02_g03 vrl_dump_hmcphy vrl_dump_ioregdqs_file",
          {{"vrl_dump_hmc_port_maping", "vrl_dump_hmc_port_mapping"},
+          {"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"},  // diziror's, not jowellv's
           {"vrl_dump_ioregdqs_file", "vrl_dump_ioregdqs_files"},
           {"vrl_dump_ioregdqs_g00_g01_g02", "vrl_dump_ioregdqs_g00_g01_g02_g03"},
           {"vrl_dump_mem_phy_portmapping", "vrl_dump_mem_phy_port_mapping"}}},
         {"jw_memory",
          "vrl_dump_HMC_b0 vrl_dump_HMC_b vrl_dump_hmc_port_mapping vrl_dump_mem_phy_port_mapping",
          {{"vrl_dump_HMC_b", "vrl_dump_HMC_b0"}}},
+        // A diziror memory interface's dump is named after no site.
+        {"yr_memory", "vrl_dump_HMC_t vrl_dump_hmcphy", {{"vrl_dump_HMC_t", "vrl_dump_hmcphy"}}},
+        {"kz_lab", "vrl_dump_hmcphy", {{"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"}}},
         {"jw_lab", "", {}},
     };
     for (const auto& [example, switches, warnings] : cases) {
