@@ -199,7 +199,7 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
     });
     ztcl_set_interpreter(interp);
     ztcl_set_internal_error_handler(exit_on_internal_error);
-    ztcl_set_work_observer([this](std::string_view command) { note_work(command); });
+    ztcl_set_work_observer([this](std::string_view command, bool done) { note_work(command, done); });
     Tcl_SetExitProc(exit_after_closing_design);
     ztcl_begin_package_setup("");
     ztcl_register_callbacks(callbacks);
@@ -213,10 +213,13 @@ void SHELL_SESSION::open_design(const std::string& path) {
         throw MSG_USER_ERROR(fmt::format("{}: family: this process serves family {}; family {} needs one of its own",
                                          path, +m_design->get_family(), +design->get_family()));
     }
+    // Kept before the design that was open closes, since its netlist may write a dump as it is destroyed.
+    auto kept_file = std::make_unique<FIO_KEPT_FILE>(path, "it is the open design's file");
     design->open();
     m_design = std::move(design);
+    m_kept_file = std::move(kept_file);
     m_is_translated = false;
-    fio_keep_file(path, "it is the open design's file");
+    m_postfit_failed = false;
 }
 
 DESIGN& SHELL_SESSION::get_design() const {
@@ -228,6 +231,9 @@ DESIGN& SHELL_SESSION::get_design() const {
 
 const DESIGN& SHELL_SESSION::get_translated_design() const {
     const DESIGN& design = get_design();
+    if (!m_is_translated && m_postfit_failed) {
+        throw MSG_USER_ERROR(fmt::format("nothing is translated yet: the last {} failed", POSTFIT_COMMAND));
+    }
     if (!m_is_translated) {
         throw MSG_USER_ERROR(fmt::format("nothing is translated yet: call {} or load_chip first", POSTFIT_COMMAND));
     }
@@ -243,8 +249,12 @@ void SHELL_SESSION::note_instance_switch(std::string_view name) {
     m_instance_switches.emplace(name);
 }
 
-void SHELL_SESSION::note_work(std::string_view command) {
-    if (command == POSTFIT_COMMAND && m_design) {
+void SHELL_SESSION::note_work(std::string_view command, bool done) {
+    if (command != POSTFIT_COMMAND || !m_design) {
+        return;
+    }
+    m_postfit_failed = !done;
+    if (done) {
         m_is_translated = true;
         warn_of_dumps_for_nothing();
     }
