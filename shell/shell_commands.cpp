@@ -60,8 +60,8 @@ void check_switch_name(std::string_view name) {
     throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
 }
 
-// The switches that may dump something of the design: the named dumps, the one of a diziror memory interface, and
-// those of the design's DQS groups and memory interface sites.
+// The switches that may dump something of the design: the named dumps, those of the design's DQS groups, and its
+// memory interfaces', which jowellv names after their sites and diziror calls all hmcphy.
 std::vector<std::string> list_dump_switches(const DESIGN& design) {
     std::vector<std::string> names;
     for (const std::string_view name : VRL_SWITCHES) {
@@ -69,9 +69,14 @@ std::vector<std::string> list_dump_switches(const DESIGN& design) {
             names.emplace_back(name);
         }
     }
-    names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    std::vector<DEV_ELEMENT_ENUM> elements = {DEV_ELEMENT_DQS_GROUP};
+    if (design.get_family() == DEV_FAMILY_JOWELLV) {
+        elements.push_back(DEV_ELEMENT_MEMORY_INTERFACE);
+    } else if (design.get_family() == DEV_FAMILY_DIZIROR) {
+        names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    }
     const DYGR_PLACE_INFO& place_info = design.get_place_info();
-    for (const DEV_ELEMENT_ENUM element : {DEV_ELEMENT_DQS_GROUP, DEV_ELEMENT_MEMORY_INTERFACE}) {
+    for (const DEV_ELEMENT_ENUM element : elements) {
         for (int index = 0; index < place_info.get_num_element(element); ++index) {
             const DYGR_PLACE_BLOCK* block = place_info.get_place_block(place_info.get_global_id(element, index));
             names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, block->icd_name));
@@ -194,7 +199,7 @@ void SHELL_SESSION::install(Tcl_Interp* interp) {
     });
     ztcl_set_interpreter(interp);
     ztcl_set_internal_error_handler(exit_on_internal_error);
-    ztcl_set_work_observer([this](std::string_view command) { note_work(command); });
+    ztcl_set_work_observer([this](std::string_view command, bool done) { note_work(command, done); });
     Tcl_SetExitProc(exit_after_closing_design);
     ztcl_begin_package_setup("");
     ztcl_register_callbacks(callbacks);
@@ -208,10 +213,13 @@ void SHELL_SESSION::open_design(const std::string& path) {
         throw MSG_USER_ERROR(fmt::format("{}: family: this process serves family {}; family {} needs one of its own",
                                          path, +m_design->get_family(), +design->get_family()));
     }
+    // Kept before the design that was open closes, since its netlist may write a dump as it is destroyed.
+    auto kept_file = std::make_unique<FIO_KEPT_FILE>(path, "it is the open design's file");
     design->open();
     m_design = std::move(design);
+    m_kept_file = std::move(kept_file);
     m_is_translated = false;
-    fio_keep_file(path, "it is the open design's file");
+    m_postfit_failed = false;
 }
 
 DESIGN& SHELL_SESSION::get_design() const {
@@ -223,6 +231,9 @@ DESIGN& SHELL_SESSION::get_design() const {
 
 const DESIGN& SHELL_SESSION::get_translated_design() const {
     const DESIGN& design = get_design();
+    if (!m_is_translated && m_postfit_failed) {
+        throw MSG_USER_ERROR(fmt::format("nothing is translated yet: the last {} failed", POSTFIT_COMMAND));
+    }
     if (!m_is_translated) {
         throw MSG_USER_ERROR(fmt::format("nothing is translated yet: call {} or load_chip first", POSTFIT_COMMAND));
     }
@@ -238,8 +249,12 @@ void SHELL_SESSION::note_instance_switch(std::string_view name) {
     m_instance_switches.emplace(name);
 }
 
-void SHELL_SESSION::note_work(std::string_view command) {
-    if (command == POSTFIT_COMMAND && m_design) {
+void SHELL_SESSION::note_work(std::string_view command, bool done) {
+    if (command != POSTFIT_COMMAND || !m_design) {
+        return;
+    }
+    m_postfit_failed = !done;
+    if (done) {
         m_is_translated = true;
         warn_of_dumps_for_nothing();
     }

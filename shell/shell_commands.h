@@ -9,6 +9,7 @@
 #include <tcl.h>
 
 #include "platform/project/design.h"
+#include "platform/runtime/fio.h"
 
 enum EXIT_STATUS { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_INTERNAL_ERROR = 2 };
 
@@ -44,12 +45,14 @@ public:
     bool close_design();
 
 private:
-    // Called when a command of the package or of the shell has done its work.
-    void note_work(std::string_view command);
+    // Called when a command of the package or of the shell has run, with whether it did its work.
+    void note_work(std::string_view command, bool done);
     // Warns of each instance's switch that is on but names nothing that the open design could dump.
     void warn_of_dumps_for_nothing() const;
 
+    std::unique_ptr<FIO_KEPT_FILE> m_kept_file;  // the design's; it outlives the design, whose netlist may write a dump
     std::unique_ptr<DESIGN> m_design;
-    bool m_is_translated = false;  // by postfit or load_chip, since the design was opened
+    bool m_is_translated = false;   // by postfit or load_chip, since the design was opened
+    bool m_postfit_failed = false;  // the last postfit on the design
     std::set<std::string> m_instance_switches;
 };

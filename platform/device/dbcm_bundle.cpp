@@ -37,7 +37,7 @@ DBCM_INSTANCE* DBCM_CHIP::get_instance(const BCM_HPATH& path) {
     return path.text.is_null() ? nullptr : &m_instances_by_path.try_emplace(path.text, nullptr).first->second;
 }
 
-// A netlist writes this as it is destroyed, so the host, not a command, hears of a failure.
+// A netlist writes this as it is destroyed, so the host, not a command, hears of a failure, even one to open it.
 void DBCM_CHIP::write_debug_file(const char* file_name) const {
     FIO_DUMP_FILE file(file_name, "w", FIO_DUMP_OWNER::HOST);
     if (!file) {

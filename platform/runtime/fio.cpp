@@ -62,24 +62,44 @@ std::filesystem::path resolve_path(const std::string& path) {
     return error ? std::filesystem::path() : resolved;
 }
 
-struct KEPT_FILE {
-    std::filesystem::path path;   // resolved when it was kept
-    std::optional<FILE_ID> file;  // what was there then
+std::vector<const FIO_KEPT_FILE_RECORD*>& kept_files() {
+    // Never destroyed: the owner of a kept file may let it go as the process ends, after this would have been.
+    static auto* files = new std::vector<const FIO_KEPT_FILE_RECORD*>;
+    return *files;
+}
+
+}  // namespace
+
+struct FIO_KEPT_FILE_RECORD {
+    std::filesystem::path given_path;     // made absolute, but with its links as they were
+    std::filesystem::path resolved_path;  // as it resolved when it was kept
+    std::optional<FILE_ID> file;          // what was there then
     std::string reason;
+
+    bool is_at(const std::filesystem::path& resolved, const std::optional<FILE_ID>& target) const {
+        return (!resolved.empty() && resolved == resolved_path) ||
+               (target &&
+                (target == file || target == identify_file(resolved_path) || target == identify_file(given_path)));
+    }
 };
 
-std::optional<KEPT_FILE> s_kept_file;
+namespace {
 
-void refuse_kept_file(const std::string& path) {
-    if (!s_kept_file) {
-        return;
+// Why writing to the path is refused, or null.
+const std::string* find_refusal(const std::string& path) {
+    if (kept_files().empty()) {
+        return nullptr;
     }
     const std::filesystem::path resolved = resolve_path(path);
     const std::optional<FILE_ID> target = identify_file(path);
-    const bool is_kept = (!resolved.empty() && resolved == s_kept_file->path) ||
-                         (target && (target == s_kept_file->file || target == identify_file(s_kept_file->path)));
-    if (is_kept) {
-        fail(path, "write", s_kept_file->reason.c_str());
+    const auto kept = std::ranges::find_if(
+        kept_files(), [&](const FIO_KEPT_FILE_RECORD* record) { return record->is_at(resolved, target); });
+    return kept == kept_files().end() ? nullptr : &(*kept)->reason;
+}
+
+void refuse_kept_file(const std::string& path) {
+    if (const std::string* reason = find_refusal(path)) {
+        fail(path, "write", reason->c_str());
     }
 }
 
@@ -154,9 +174,17 @@ FIO_DUMP_FILE::FIO_DUMP_FILE(std::string path, const char* mode, FIO_DUMP_OWNER 
 void FIO_DUMP_FILE::open(std::string path, const char* mode, FIO_DUMP_OWNER owner) {
     close();
     m_path = std::move(path);
-    m_file = fio_open(m_path, mode);
     m_owner = owner;
-    m_failure = m_file ? "" : std::strerror(errno);
+    if (const std::string* refusal = find_refusal(m_path)) {
+        m_failure = *refusal;
+    } else {
+        m_file = fio_open(m_path, mode);
+        m_failure = m_file ? "" : std::strerror(errno);
+    }
+    // Nothing stops the destructor that writes the host's dump, so it is told of as one cut short.
+    if (!m_file && m_owner == FIO_DUMP_OWNER::HOST) {
+        keep_failure();
+    }
 }
 
 std::string FIO_DUMP_FILE::describe_open_failure() const {
@@ -179,11 +207,15 @@ void FIO_DUMP_FILE::close() {
         m_failure = std::strerror(errno);
     }
     if (!m_failure.empty()) {
-        const DUMP_FAILURE failure{m_owner, describe_failure(m_path, "write", m_failure.c_str())};
-        if (std::ranges::find(dump_failures(), failure) == dump_failures().end()) {
-            dump_failures().push_back(failure);
-        }
+        keep_failure();
         m_failure.clear();
+    }
+}
+
+void FIO_DUMP_FILE::keep_failure() const {
+    const DUMP_FAILURE failure{m_owner, describe_failure(m_path, "write", m_failure.c_str())};
+    if (std::ranges::find(dump_failures(), failure) == dump_failures().end()) {
+        dump_failures().push_back(failure);
     }
 }
 
@@ -218,8 +250,15 @@ std::string fio_read_file(const std::string& path) {
     return bytes;
 }
 
-void fio_keep_file(const std::string& path, std::string reason) {
-    s_kept_file = KEPT_FILE{resolve_path(path), identify_file(path), std::move(reason)};
+FIO_KEPT_FILE::FIO_KEPT_FILE(const std::string& path, std::string reason) {
+    std::error_code error;
+    m_record = std::make_unique<const FIO_KEPT_FILE_RECORD>(FIO_KEPT_FILE_RECORD{
+        std::filesystem::absolute(path, error), resolve_path(path), identify_file(path), std::move(reason)});
+    kept_files().push_back(m_record.get());
+}
+
+FIO_KEPT_FILE::~FIO_KEPT_FILE() {
+    std::erase(kept_files(), m_record.get());
 }
 
 FIO_ATOMIC_FILE::FIO_ATOMIC_FILE(std::string path) : m_path(std::move(path)) {

@@ -22,20 +22,22 @@ using FIO_FOLDER = std::unique_ptr<DIR, FIO_FOLDER_CLOSER>;
 FIO_FILE fio_open(const std::string& path, const char* mode);
 
 // Who hears of a dump that could not be written whole: the command that wrote it, or the host as it ends, for the
-// dump that a netlist writes when it is destroyed.
+// dump that a netlist writes when it is destroyed. The host hears, too, of its dump that could not be opened.
 enum class FIO_DUMP_OWNER { COMMAND, HOST };
 
 // A debug dump, written as far as it fits. Some are written by destructors, so a failure is never thrown: it is kept
-// for the owner to take with fio_take_dump_failures, and the work goes on. Closed when destroyed.
+// for the owner to take with fio_take_dump_failures, and the work goes on. Closed when destroyed. A kept file
+// (FIO_KEPT_FILE) is not opened at all.
 class FIO_DUMP_FILE {
 public:
     FIO_DUMP_FILE() = default;
     FIO_DUMP_FILE(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
     ~FIO_DUMP_FILE() { close(); }
 
-    // False when the file could not be opened, which is no failure: such a dump is skipped.
+    // False when the file could not be opened. A command's dump then either stops its writer, with
+    // describe_open_failure, or is skipped where its caller asked only for a try.
     explicit operator bool() const { return m_file != nullptr; }
-    // Why the file could not be opened, for a dump that is not to be skipped: "NAME: cannot write: WHY".
+    // Why the file could not be opened: "NAME: cannot write: WHY".
     std::string describe_open_failure() const;
     void open(std::string path, const char* mode, FIO_DUMP_OWNER owner = FIO_DUMP_OWNER::COMMAND);
     // Writes the text as it is, to an open file. After a failure nothing more is written.
@@ -43,6 +45,8 @@ public:
     void close();
 
 private:
+    void keep_failure() const;
+
     std::string m_path;
     FIO_FILE m_file;
     FIO_DUMP_OWNER m_owner = FIO_DUMP_OWNER::COMMAND;
@@ -55,16 +59,26 @@ std::vector<std::string> fio_take_dump_failures(FIO_DUMP_OWNER owner);
 // The whole of a regular file. Throws MSG_USER_ERROR.
 std::string fio_read_file(const std::string& path);
 
-// Keeps every FIO_ATOMIC_FILE off one file, which writing would destroy: off the path that names it, as that path
-// resolves now; off the file that is there now, by whatever path or link; and off whatever file is at that resolved
-// path when a write begins, as after an editor has saved a new one in its place. A refusal ends with the reason. The
-// file kept before is let go.
-void fio_keep_file(const std::string& path, std::string reason);
+struct FIO_KEPT_FILE_RECORD;
+
+// While it lives, keeps every file that this layer writes, a dump's too, off one file, which writing would destroy:
+// off the path that names it, as it resolves now; off the file that is there now, by whatever path or link; and off
+// whatever file is, when a write begins, at that resolved path or at the path as it was given, as after an editor has
+// saved a new file in its place or over a link that led to it. A refusal ends with the reason. Several may live at
+// once, as while one design gives way to another.
+class FIO_KEPT_FILE {
+public:
+    FIO_KEPT_FILE(const std::string& path, std::string reason);
+    ~FIO_KEPT_FILE();
+
+private:
+    std::unique_ptr<const FIO_KEPT_FILE_RECORD> m_record;
+};
 
 // A file that appears under its name only once it is complete and on disk; until then an earlier one stays whole.
 // It is written without a name in the target's folder, and named only for the instant before it replaces the target,
 // so a killed process leaves nothing, or at most that short name, which a later write of the same file removes.
-// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR, the kept file's refusal first, before
+// A symbolic link is followed, not replaced. Every failure throws MSG_USER_ERROR, a kept file's refusal first, before
 // anything is made.
 class FIO_ATOMIC_FILE {
 public:

@@ -17,7 +17,7 @@ bool s_is_yk = false;
 const char* s_package_in_setup = nullptr;
 std::vector<std::string> s_error_lines;
 std::function<void(const MSG_INTERNAL_ERROR&)> s_internal_error_handler;
-std::function<void(std::string_view)> s_work_observer;
+std::function<void(std::string_view, bool)> s_work_observer;
 bool s_help_shown = false;  // by the running command
 
 // What Tcl hands back to run_command.
@@ -69,8 +69,8 @@ int run_command(ClientData client_data, Tcl_Interp* interp, int argc, const char
     const COMMAND& command = *static_cast<const COMMAND*>(client_data);
     s_help_shown = false;
     int code = run_handler(*command.callback, interp, argc, argv);
-    if (code == TCL_OK && !s_help_shown && s_work_observer) {
-        s_work_observer(command.name);
+    if (!s_help_shown && s_work_observer) {
+        s_work_observer(command.name, code == TCL_OK);
     }
     // A dump that was cut short fails its command once the work is done, so what the command built stands whole.
     for (const std::string& failure : fio_take_dump_failures(FIO_DUMP_OWNER::COMMAND)) {
@@ -150,7 +150,7 @@ void ztcl_set_internal_error_handler(std::function<void(const MSG_INTERNAL_ERROR
     s_internal_error_handler = std::move(handler);
 }
 
-void ztcl_set_work_observer(std::function<void(std::string_view command)> observer) {
+void ztcl_set_work_observer(std::function<void(std::string_view command, bool done)> observer) {
     s_work_observer = std::move(observer);
 }
 

@@ -44,9 +44,10 @@ void ztcl_unregister_package(Tcl_Interp* interp);
 // error's text.
 void ztcl_set_internal_error_handler(std::function<void(const MSG_INTERNAL_ERROR&)> handler);
 
-// Called with a command's full name, such as "::vandor::vrl::postfit", once it has done its work: it neither failed
-// nor only showed its help. A dump that was cut short fails the command afterwards, but the work stands.
-void ztcl_set_work_observer(std::function<void(std::string_view command)> observer);
+// Called with a command's full name, such as "::vandor::vrl::postfit", once it has run, unless it only showed its
+// help, and whether it did its work: it did unless it failed. A dump that was cut short fails the command afterwards,
+// but the work stands.
+void ztcl_set_work_observer(std::function<void(std::string_view command, bool done)> observer);
 
 // A command's options are numbered from 1; these are the ones that all have.
 enum ZTCL_OPTION { ZTCL_NOT_AN_OPTION = 0, ZTCL_OPTION_H = 1, ZTCL_OPTION_HELP = 2, ZTCL_OPTION_LONG_HELP = 3 };

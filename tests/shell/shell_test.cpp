@@ -57,6 +57,31 @@ std::vector<std::string> list_examples() {
     return names;
 }
 
+// Every dump, with a design that writes it, and the status of a run in which it cannot be written: a translator's own
+// stops the translation with an internal error.
+struct DUMP {
+    const char* example;
+    const char* switches;
+    const char* file;
+    int failed_status;
+};
+
+const DUMP DUMPS[] = {
+    {"jw_dqs", "vrl_dump_ioregdqs_files", "vrl_ioregdqs16.dump", 2},
+    {"yr_dqs", "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g04_g05_g06_g07", "vrl_ioregdqs16_attributes.v", 2},
+    {"jw_memory", "vrl_dump_hmc_port_mapping", "vrl_hmc_port_mapping.dump", 2},
+    {"yr_memory", "vrl_dump_mem_phy_port_mapping", "vrl_port_mapping.dump", 2},
+    {"jw_memory", "vrl_dump_HMC_b0", "HMC_b0_attributes.v", 2},
+    {"yr_memory", "vrl_dump_hmcphy", "hmcphy_attributes.v", 2},
+    {"jw_lab", "vrl2_use_auto_translator_flow", "DBCM_CHIP.debug.txt", 1},  // written as the shell ends
+    {"jw_lab", "fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump", 1},
+    {"jw_lab", "bcm_netlist_debug", "vrl_bcm_netlist_0.atm", 1},
+};
+
+std::string get_dump_script(const DUMP& dump) {
+    return fmt::format("foreach name {{{}}} {{ set_switch $name on }}\npostfit", dump.switches);
+}
+
 class Example : public testing::TestWithParam<std::string> {};
 
 TEST_P(Example, GivesTheSameBytesAfterFirstBuildRegenerationAndReload) {
@@ -196,66 +221,103 @@ TEST_F(Shell, RefusesToWriteOverTheOpenDesign) {
     EXPECT_THAT(folder.list_files(), ElementsAre("design.json", "link.json", "result", "sub"));
 }
 
-// An editor may save by writing a new file and renaming it over the old one, which leaves another file at the path.
+// An editor may save by writing a new file and renaming it over the old one, which leaves another file at the path, or
+// by moving the old one to a backup name first.
 TEST_F(Shell, RefusesToWriteOverADesignThatWasReplacedAfterItWasOpened) {
     const std::string design = fio_read_file(pcie);
-    write_file("design.json", design);
-    std::filesystem::create_symlink("design.json", "link.json");
-    constexpr const char* REPLACE = "exec cp design.json edited.json; exec mv edited.json design.json";
+    constexpr const char* SAVE = "exec cp design.json edited.json; exec mv edited.json design.json";
     struct CASE {
         const char* opened;
-        const char* then;
+        std::string then;
         const char* target;
         const char* kept;  // where the design's text is afterwards
+        std::vector<std::string> files;
     };
     const CASE cases[] = {
-        {"design.json", "", "design.json", "design.json"},
+        {"design.json", SAVE, "design.json", "design.json", {"design.json", "link.json"}},
         // Only the new file leads there.
-        {"design.json", "file link -hard hard.json design.json", "hard.json", "design.json"},
+        {"design.json",
+         fmt::format("{}; file link -hard hard.json design.json", SAVE),
+         "hard.json",
+         "design.json",
+         {"design.json", "hard.json", "link.json"}},
         // Nothing is there now: only the path that the link resolved to when it was opened leads there.
-        {"link.json", "file rename design.json moved.json", "./design.json", "moved.json"},
+        {"link.json",
+         fmt::format("{}; file rename design.json moved.json", SAVE),
+         "./design.json",
+         "moved.json",
+         {"link.json", "moved.json"}},
+        // Only the file that was opened leads there.
+        {"design.json",
+         "file rename design.json design.json~; file copy design.json~ design.json",
+         "design.json~",
+         "design.json~",
+         {"design.json", "design.json~", "link.json"}},
+        // Only the path as it was given leads there: the link has become a file of its own, as sed -i leaves it.
+        {"link.json",
+         "file delete link.json; file copy design.json link.json",
+         "link.json",
+         "link.json",
+         {"design.json", "link.json"}},
     };
     for (const char* command : {"write_result", "save_chip"}) {
-        for (const auto& [opened, then, target, kept] : cases) {
+        for (const auto& [opened, then, target, kept, files] : cases) {
             SCOPED_TRACE(fmt::format("{} {} {}", opened, then, command));
-            const RUN run =
-                run_on_design(opened, fmt::format("postfit; {}; {}; {} {}", REPLACE, then, command, target));
+            write_file("design.json", design);
+            std::filesystem::create_symlink("design.json", "link.json");
+            const RUN run = run_on_design(opened, fmt::format("postfit; {}; {} {}", then, command, target));
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", target));
             EXPECT_EQ(fio_read_file(kept), design);
-            std::filesystem::remove("hard.json");
-            EXPECT_THAT(folder.list_files(), testing::UnorderedElementsAre(kept, "link.json"));
-            std::filesystem::rename(kept, "design.json");
+            EXPECT_EQ(folder.list_files(), files);
+            for (const std::string& file : files) {
+                std::filesystem::remove(file);
+            }
         }
     }
 }
 
-// The two netlist dumps are written as a result is, into the working directory, under names of their own.
-TEST_F(Shell, RefusesToDumpANetlistOverTheOpenDesign) {
-    const std::string design = fio_read_file(pcie);
-    const std::pair<const char*, const char*> dumps[] = {
-        {"fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump"},
-        {"bcm_netlist_debug", "vrl_bcm_netlist_0.atm"},
-    };
+// A dump goes into the working directory under a name of its own, which a design may have too.
+TEST_F(Shell, RefusesToDumpOverTheOpenDesign) {
     // What becomes of the design's file, {0}, once it is open, and where its text is then.
     const std::pair<const char*, const char*> fates[] = {
         {"", "{0}"},
         {"exec cp {0} edited.json; exec mv edited.json {0}", "{0}"},  // as an editor saves
         {"file rename {0} moved.json", "moved.json"},                 // only the path leads there
     };
-    for (const auto& [name, file] : dumps) {
+    for (const DUMP& dump : DUMPS) {
+        const std::string design = fio_read_file(get_example_path(dump.example));
         for (const auto& [fate, where] : fates) {
-            const std::string kept = fmt::format(fmt::runtime(where), file);
-            SCOPED_TRACE(fmt::format("{}: {}", file, fate));
-            write_file(file, design);
+            const std::string kept = fmt::format(fmt::runtime(where), dump.file);
+            SCOPED_TRACE(fmt::format("{}: {}", dump.file, fate));
+            write_file(dump.file, design);
             const RUN run = run_on_design(
-                file, fmt::format("{}; set_switch {} on; postfit", fmt::format(fmt::runtime(fate), file), name));
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.errors, fmt::format("Error: {}: cannot write: it is the open design's file\n", file));
+                dump.file, fmt::format("{}\n{}", fmt::format(fmt::runtime(fate), dump.file), get_dump_script(dump)));
+            EXPECT_EQ(run.status, dump.failed_status);
+            EXPECT_THAT(run.errors,
+                        HasSubstr(fmt::format("{}: cannot write: it is the open design's file\n", dump.file)));
             EXPECT_EQ(fio_read_file(kept), design);
             EXPECT_THAT(folder.list_files(), ElementsAre(kept));
             std::filesystem::remove(kept);
         }
+    }
+}
+
+// The netlist of the design that was open writes its dump as the next one opens.
+TEST_F(Shell, RefusesToDumpOverEitherDesignAsOneGivesWayToTheOther) {
+    const std::string design = fio_read_file(get_example_path("jw_lab"));
+    for (const auto& [first, second] :
+         {std::pair("DBCM_CHIP.debug.txt", "other.json"), std::pair("other.json", "DBCM_CHIP.debug.txt")}) {
+        SCOPED_TRACE(first);
+        write_file(first, design);
+        write_file(second, design);
+        const RUN run = run_on_design(
+            first, fmt::format("set_switch vrl2_use_auto_translator_flow on; postfit; open_design {}", second));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "Error: DBCM_CHIP.debug.txt: cannot write: it is the open design's file\n");
+        EXPECT_EQ(fio_read_file(first), design);
+        EXPECT_EQ(fio_read_file(second), design);
+        EXPECT_THAT(folder.list_files(), ElementsAre("DBCM_CHIP.debug.txt", "other.json"));
     }
 }
 
@@ -265,18 +327,29 @@ TEST_F(Shell, WritesNoTranslationBeforePostfitOrLoadChip) {
     ASSERT_EQ(run_on_design(pcie, "postfit; save_chip chip").status, 0);
     const std::string chip = fio_read_file("chip");
     const std::string script = "package require ::vandor::vrl\nnamespace path ::vandor::vrl\nopen_design {{{}}}\n{}\n";
-    const std::tuple<const char*, std::string, int> cases[] = {
-        {"just opened", "", 1},
-        {"initialized", "initialize", 1},
-        {"after postfit's help", "initialize; postfit -h", 1},
-        {"after a failed load", "catch {load_chip empty.json}", 1},
-        {"after postfit", "initialize; postfit", 0},
-        {"after a postfit that built no netlist", "set_switch fkz_enable_vrl_bcm_netlist off; initialize; postfit", 0},
-        {"after load_chip", "load_chip chip", 0},
-        {"after postfit of the design opened before", fmt::format("initialize; postfit; open_design {{{}}}", pcie), 1},
+    constexpr const char* CALL = "call ::vandor::vrl::postfit or load_chip first";
+    constexpr const char* FAILED = "the last ::vandor::vrl::postfit failed";
+    constexpr const char* REFUSED_DUMP =
+        "file mkdir fkz_vrl_bcm_netlist.dump; set_switch fkz_vrl_bcm_netlist_debug on; initialize; catch postfit; "
+        "file delete fkz_vrl_bcm_netlist.dump; set_switch fkz_vrl_bcm_netlist_debug off";
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"just opened", "", CALL},
+        {"initialized", "initialize", CALL},
+        {"after postfit's help", "initialize; postfit -h", CALL},
+        {"after a failed load", "catch {load_chip empty.json}", CALL},
+        {"after postfit", "initialize; postfit", nullptr},
+        {"after a postfit that built no netlist", "set_switch fkz_enable_vrl_bcm_netlist off; initialize; postfit",
+         nullptr},
+        {"after load_chip", "load_chip chip", nullptr},
+        {"after postfit of the design opened before", fmt::format("initialize; postfit; open_design {{{}}}", pcie),
+         CALL},
+        {"after a postfit whose dump was refused", REFUSED_DUMP, FAILED},
+        {"after a failed postfit and a second one", fmt::format("{}; postfit", REFUSED_DUMP), nullptr},
+        {"after a failed postfit and load_chip", fmt::format("{}; load_chip chip", REFUSED_DUMP), nullptr},
+        {"after a failed postfit and opening again", fmt::format("{}; open_design {{{}}}", REFUSED_DUMP, pcie), CALL},
     };
     for (const std::string& design : {pcie, std::string("empty.json")}) {
-        for (const auto& [when, commands, status] : cases) {
+        for (const auto& [when, commands, error] : cases) {
             if (design != pcie && commands.find("chip") != std::string::npos) {
                 continue;  // the chip is the other design's
             }
@@ -284,11 +357,11 @@ TEST_F(Shell, WritesNoTranslationBeforePostfitOrLoadChip) {
                 SCOPED_TRACE(fmt::format("{} {} {}", design, when, command));
                 write_file("script", fmt::format(fmt::runtime(script), design, commands) + command);
                 const RUN run = run_shell("<script");
-                EXPECT_EQ(run.status, status);
-                EXPECT_EQ(std::filesystem::exists("out"), status == 0);
-                if (status != 0) {
-                    EXPECT_THAT(run.errors, testing::EndsWith("Error: nothing is translated yet: call "
-                                                              "::vandor::vrl::postfit or load_chip first\n"));
+                EXPECT_EQ(run.status, error ? 1 : 0);
+                EXPECT_EQ(std::filesystem::exists("out"), !error);
+                if (error) {
+                    EXPECT_THAT(run.errors,
+                                testing::EndsWith(fmt::format("Error: nothing is translated yet: {}\n", error)));
                 }
                 std::filesystem::remove("out");
             }
@@ -358,47 +431,32 @@ TEST_F(Shell, AFailedWriteIsAnErrorAndLeavesTheEarlierFile) {
 
 // Writes to /dev/full fail as they would on a full disk.
 TEST_F(Shell, ADumpThatDoesNotFitFailsTheRunAndNamesTheFile) {
-    struct CASE {
-        const char* example;
-        const char* switches;
-        const char* file;
-    };
-    const CASE cases[] = {
-        {"jw_dqs", "vrl_dump_ioregdqs_files", "vrl_ioregdqs16.dump"},
-        {"yr_dqs", "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g04_g05_g06_g07", "vrl_ioregdqs16_attributes.v"},
-        {"jw_memory", "vrl_dump_hmc_port_mapping", "vrl_hmc_port_mapping.dump"},
-        {"yr_memory", "vrl_dump_mem_phy_port_mapping", "vrl_port_mapping.dump"},
-        {"jw_memory", "vrl_dump_HMC_b0", "HMC_b0_attributes.v"},
-        {"yr_memory", "vrl_dump_hmcphy", "hmcphy_attributes.v"},
-        {"jw_lab", "vrl2_use_auto_translator_flow", "DBCM_CHIP.debug.txt"},  // written as the shell ends
-        {"jw_lab", "fkz_vrl_bcm_netlist_debug", "fkz_vrl_bcm_netlist.dump"},
-        {"jw_lab", "bcm_netlist_debug", "vrl_bcm_netlist_0.atm"},
-    };
-    for (const auto& [example, switches, file] : cases) {
-        const std::string design = get_example_path(example);
-        const std::string script = fmt::format("foreach name {{{}}} {{ set_switch $name on }}\npostfit", switches);
-        const RUN fits = run_on_design(design, script);
-        EXPECT_EQ(fits.errors, "") << file;
-        EXPECT_GT(std::filesystem::file_size(file), 0) << file;
-        std::filesystem::remove(file);
+    for (const DUMP& dump : DUMPS) {
+        const std::string design = get_example_path(dump.example);
+        const RUN fits = run_on_design(design, get_dump_script(dump));
+        EXPECT_EQ(fits.errors, "") << dump.file;
+        EXPECT_GT(std::filesystem::file_size(dump.file), 0) << dump.file;
+        std::filesystem::remove(dump.file);
 
-        std::filesystem::create_symlink("/dev/full", file);
-        const RUN full = run_on_design(design, script);
-        EXPECT_EQ(full.status, 1) << file;
-        EXPECT_THAT(full.errors, StartsWith(fmt::format("Error: {}: cannot write: ", file)));
-        std::filesystem::remove(file);
-        EXPECT_THAT(folder.list_files(), ElementsAre()) << file;
+        std::filesystem::create_symlink("/dev/full", dump.file);
+        const RUN full = run_on_design(design, get_dump_script(dump));
+        EXPECT_EQ(full.status, 1) << dump.file;
+        EXPECT_THAT(full.errors, StartsWith(fmt::format("Error: {}: cannot write: ", dump.file)));
+        std::filesystem::remove(dump.file);
+        EXPECT_THAT(folder.list_files(), ElementsAre()) << dump.file;
     }
 }
 
-// The translation cannot go on without the dump, and a half-built netlist must not be written out.
-TEST_F(Shell, ADqsDumpThatCannotBeOpenedStopsTheRunAndNamesTheFile) {
-    std::filesystem::create_directory("vrl_ioregdqs16.dump");
-    const RUN run = run_on_design(get_example_path("jw_dqs"),
-                                  "set_switch vrl_dump_ioregdqs_files on; catch postfit; write_result result");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.errors, HasSubstr(": vrl_ioregdqs16.dump: cannot write: Is a directory\n"));
-    EXPECT_THAT(folder.list_files(), ElementsAre("vrl_ioregdqs16.dump"));
+// A dump that was asked for is written or fails by name, and a half-built netlist is not written out.
+TEST_F(Shell, ADumpThatCannotBeOpenedFailsTheRunAndNamesTheFile) {
+    for (const DUMP& dump : DUMPS) {
+        std::filesystem::create_directory(dump.file);
+        const RUN run = run_on_design(get_example_path(dump.example), get_dump_script(dump));
+        EXPECT_EQ(run.status, dump.failed_status) << dump.file;
+        EXPECT_THAT(run.errors, HasSubstr(fmt::format("{}: cannot write: ", dump.file)));
+        EXPECT_THAT(folder.list_files(), ElementsAre(dump.file));
+        std::filesystem::remove(dump.file);
+    }
 }
 
 // Only the open design tells a switch named after one of its instances from a misspelling.
@@ -413,12 +471,16 @@ TEST_F(Shell, WarnsAtPostfitOfADumpSwitchThatNamesNothing) {
          "vrl_dump_ioregdqs_file vrl_dump_hmc_port_maping vrl_dump_mem_phy_portmapping vrl_dump_ioregdqs_g00_g01_g02 "
          "vrl_dump_ioregdqs_files vrl_dump_ioregdqs_g00_g01_g02_g03 vrl_dump_hmcphy vrl_dump_ioregdqs_file",
          {{"vrl_dump_hmc_port_maping", "vrl_dump_hmc_port_mapping"},
+          {"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"},  // diziror's, not jowellv's
           {"vrl_dump_ioregdqs_file", "vrl_dump_ioregdqs_files"},
           {"vrl_dump_ioregdqs_g00_g01_g02", "vrl_dump_ioregdqs_g00_g01_g02_g03"},
           {"vrl_dump_mem_phy_portmapping", "vrl_dump_mem_phy_port_mapping"}}},
         {"jw_memory",
          "vrl_dump_HMC_b0 vrl_dump_HMC_b vrl_dump_hmc_port_mapping vrl_dump_mem_phy_port_mapping",
          {{"vrl_dump_HMC_b", "vrl_dump_HMC_b0"}}},
+        // A diziror memory interface's dump is named after no site.
+        {"yr_memory", "vrl_dump_HMC_t vrl_dump_hmcphy", {{"vrl_dump_HMC_t", "vrl_dump_hmcphy"}}},
+        {"kz_lab", "vrl_dump_hmcphy", {{"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"}}},
         {"jw_lab", "", {}},
     };
     for (const auto& [example, switches, warnings] : cases) {

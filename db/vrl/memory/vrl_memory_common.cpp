@@ -58,9 +58,7 @@ template <typename NAMES>
 void vrl_dump_port_names(const std::string& file_name, const NUV_HASH<DB_INPUT_PORT_TYPE, NAMES>& inputs,
                          const NUV_HASH<DB_OUTPUT_PORT_TYPE, NAMES>& outputs) {
     FIO_DUMP_FILE file(file_name, "w");
-    if (!file) {
-        return;
-    }
+    VRL_CHECK(file, file.describe_open_failure());
     file.write("------------------ INPUT PORT MAPPING ------------------\n");
     for (const auto& [port, names] : inputs) {
         write_names(file, "LOGICAL INPUT PORT", get_type_name(port));

@@ -69,7 +69,8 @@ private:
     VRL_MAPPING_DATA* m_io_mapping;
 };
 
-// Lists the physical port or ports of each logical one. Nothing is written if the file cannot be opened.
+// Lists the physical port or ports of each logical one. A file that cannot be opened stops the translation, with its
+// name and the reason.
 template <typename NAMES>
 void vrl_dump_port_names(const std::string& file_name, const NUV_HASH<DB_INPUT_PORT_TYPE, NAMES>& inputs,
                          const NUV_HASH<DB_OUTPUT_PORT_TYPE, NAMES>& outputs);

@@ -75,13 +75,15 @@ std::string_view get_type_of_site(const std::string& name) {
     return type;
 }
 
-// Keeps s_fp open to the end of the scope, if the switch of that name asks for the dump.
+// Keeps s_fp open to the end of the scope, if the switch of that name asks for the dump. One that cannot be opened
+// stops the conversion, with the file's name and the reason.
 class PARAMETER_DUMP {
 public:
     explicit PARAMETER_DUMP(std::string name) {
         if (cfg_is_on(std::string(VRL_SWITCH_DUMP_PREFIX) + name, false)) {
             std::ranges::replace(name, '/', '_');  // a site's name must not choose the folder
             m_file.open(name + "_attributes.v", "w");
+            VRL_CHECK(m_file, m_file.describe_open_failure());
         }
         VRL_TRANSLATOR_HMCPHYINT::s_fp = m_file ? &m_file : nullptr;
     }

@@ -75,4 +75,72 @@ TEST(AtomicFile, RemovesTheNamesLeftByEndedProcessesForTheSameFile) {
     EXPECT_EQ(fio_read_file("a"), "whole");
 }
 
+// As an editor saves: a new file takes the old one's place, which is gone at once, or is left under another name.
+void save_as_editor(const std::string& path, const char* backup = nullptr) {
+    std::filesystem::copy_file(path, "edited");
+    if (backup) {
+        std::filesystem::rename(path, backup);
+    }
+    std::filesystem::rename("edited", path);
+}
+
+void expect_refused(const std::string& path) {
+    const std::string refusal = fmt::format("{}: cannot write: it is kept", path);
+    EXPECT_REFUSED(write_atomically(path, "later"), refusal);
+    const FIO_DUMP_FILE dump(path, "a");
+    EXPECT_FALSE(dump);
+    EXPECT_EQ(dump.describe_open_failure(), refusal);
+}
+
+// Each case leaves only one of the four ways to the kept file open.
+TEST(KeptFile, RefusesEveryWriteThatWouldDestroyIt) {
+    struct CASE {
+        const char* kept;
+        void (*then)();
+        const char* target;
+        const char* design;  // where the kept file's text is afterwards
+    };
+    const CASE cases[] = {
+        // The path, as it resolved when the file was kept: nothing is there now.
+        {"link", [] { std::filesystem::rename("design", "moved"); }, "./design", "moved"},
+        // The file that was there then, now under a backup name.
+        {"design", [] { save_as_editor("design", "design~"); }, "design~", "design~"},
+        // The file that is at the resolved path now. The link has become a file of its own, as sed -i leaves it.
+        {"link",
+         [] {
+             save_as_editor("link");
+             save_as_editor("design");
+             std::filesystem::create_hard_link("design", "hard");
+         },
+         "hard", "design"},
+        // The file that is at the given path now.
+        {"link", [] { save_as_editor("link"); }, "link", "link"},
+    };
+    for (const auto& [kept, then, target, design] : cases) {
+        SCOPED_TRACE(target);
+        const SCRATCH_FOLDER folder;
+        write_file("design", "design");
+        std::filesystem::create_symlink("design", "link");
+        const FIO_KEPT_FILE keep(kept, "it is kept");
+        then();
+        expect_refused(target);
+        EXPECT_EQ(fio_read_file(design), "design");
+        EXPECT_FALSE(std::filesystem::exists("edited"));
+    }
+}
+
+TEST(KeptFile, KeepsSeveralAtOnceAndLetsEachGoWithItsOwner) {
+    const SCRATCH_FOLDER folder;
+    write_file("old", "old");
+    write_file("new", "new");
+    auto old_file = std::make_unique<FIO_KEPT_FILE>("old", "it is kept");
+    const FIO_KEPT_FILE new_file("new", "it is kept");
+    expect_refused("old");
+    expect_refused("new");
+    old_file.reset();
+    write_atomically("old", "later");
+    EXPECT_EQ(fio_read_file("old"), "later");
+    expect_refused("new");
+}
+
 }  // namespace

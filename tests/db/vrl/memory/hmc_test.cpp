@@ -179,7 +179,7 @@ TEST(HmcValues, OddNamesAreReadOrRefusedButNeverTakenForZero) {
     EXPECT_EQ(VRL_HMC_VALUES::get_bits_of_number(UINT32_MAX).to_string(), std::string(32, '1'));
 }
 
-TEST_F(Hmc, DumpsItsPortNamesWhenConstructedIfItCan) {
+TEST_F(Hmc, DumpsItsPortNamesWhenConstructedOrStops) {
     const SCRATCH_FOLDER folder;
     const SCOPED_SWITCH dump("vrl_dump_hmc_port_mapping");
     const YR_HMC translator;
@@ -193,7 +193,7 @@ TEST_F(Hmc, DumpsItsPortNamesWhenConstructedIfItCan) {
 
     std::filesystem::remove("vrl_hmc_port_mapping.dump");
     std::filesystem::create_directory("vrl_hmc_port_mapping.dump");
-    EXPECT_FALSE(on_jw().empty());
+    EXPECT_STOPS(on_jw(), "vrl_hmc_port_mapping.dump: cannot write: Is a directory");
 }
 
 }  // namespace

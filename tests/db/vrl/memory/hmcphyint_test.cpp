@@ -286,7 +286,7 @@ TEST_F(MemoryInterface, StopsUnlessGivenOnePlacedPhyAndOneController) {
     }
 }
 
-TEST_F(MemoryInterface, DumpsItsParametersInTheWorkingDirectoryWhenAsked) {
+TEST_F(MemoryInterface, DumpsItsParametersInTheWorkingDirectoryWhenAskedOrStops) {
     const SCRATCH_FOLDER folder;
     const SCOPED_SWITCH jw_dump("vrl_dump_../%s_b0");
     const SCOPED_SWITCH yr_dump("vrl_dump_hmcphy");
@@ -308,6 +308,16 @@ TEST_F(MemoryInterface, DumpsItsParametersInTheWorkingDirectoryWhenAsked) {
           "hm_hmc_32_inst__mem_if_trfc = 6'b101100;\n", "hm_hmc_32_inst__cfg_type = \"DDR3\";\n"}) {
         EXPECT_THAT(text, HasSubstr(start + line));
     }
+
+    for (const char* file : {".._%s_b0_attributes.v", "hmcphy_attributes.v"}) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+    }
+    EXPECT_STOPS(convert_atoms(JW_INTERFACE(), {atoms.hmc, atoms.phy}),
+                 ".._%s_b0_attributes.v: cannot write: Is a directory");
+    EXPECT_STOPS(convert_atoms(YR_INTERFACE(), {atoms.hmc, atoms.phy}),
+                 "hmcphy_attributes.v: cannot write: Is a directory");
+    EXPECT_EQ(JW_INTERFACE::s_fp, nullptr);
 }
 
 TEST(MemoryReader, RefusesABlockThatIsNotOnePlacedPair) {

@@ -143,7 +143,7 @@ TEST_F(MemPhy, StopsOnAValueThatDoesNotFit) {
     }
 }
 
-TEST_F(MemPhy, DumpsItsPortNamesWhenConstructed) {
+TEST_F(MemPhy, DumpsItsPortNamesWhenConstructedOrStops) {
     const SCRATCH_FOLDER folder;
     const SCOPED_SWITCH dump("vrl_dump_mem_phy_port_mapping");
     const JW_PHY translator;
@@ -154,6 +154,10 @@ TEST_F(MemPhy, DumpsItsPortNamesWhenConstructed) {
     EXPECT_THAT(text, HasSubstr("LOGICAL INPUT PORT: I_IOINT_CKE1_DOUT\n"
                                 "\tGENERIC PHYSICAL IPORT: ioint_cke0_dout\n"
                                 "\tGENERIC PHYSICAL IPORT: ioint_cke1_dout\nLOGICAL"));
+
+    std::filesystem::remove("vrl_port_mapping.dump");
+    std::filesystem::create_directory("vrl_port_mapping.dump");
+    EXPECT_STOPS(const JW_PHY again, "vrl_port_mapping.dump: cannot write: Is a directory");
 }
 
 }  // namespace
