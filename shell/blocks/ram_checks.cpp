@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "db/vrl/ram/vrl_ram_common.h"
+#include "db/vrl/ram/vrl_jw_m10k_param.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/atom_reader.h"
@@ -90,7 +90,41 @@ void check_write_modes(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
     }
 }
 
+// An M10K stores its content in words of a width that a port of it has. Only the translation of content reads them.
+void check_m10k_content_widths(const CDB_ATOM_NODE& ram, const JSON_VALUE& json) {
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const JSON_VALUE* width = find_attribute_member(ram, json, CGA_RAM_DATA_WIDTH_MODE[port]);
+        if (width && !vrl_get_ram_width_code(CUT_RAM_UTIL::get_data_width_mode(&ram, port))) {
+            width->fail("the content's words are as wide as a port of the block can be: " + name_ram_widths(ram));
+        }
+    }
+}
+
+// Without its register, an output of an M10K follows the core's clock, and the translator stops where the attributes
+// name another one. A wide word leaves through the outputs of both ports, which follow the port that reads.
+void check_m10k_output_clocks(const CDB_ATOM_NODE& atom, const JSON_VALUE& json) {
+    const VRL_RAM ram(&atom, VRL_JW_M10K_PARAM_TRANSLATOR::is_wide_width);
+    for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        const CDB_RAM_PORT_ENUM reading_port = ram.get_reading_port(port);
+        if (!ram.is_registered(reading_port) && vrl_is_ram_clock(ram.get_clock(DB_RAM_DATA_OUT[reading_port]))) {
+            find_attribute_member(atom, json, CGA_RAM_OUTPUT_CLOCK[reading_port])
+                ->fail("an output that is not registered has no output clock on an M10K");
+        }
+    }
+}
+
 }  // namespace
+
+std::string name_ram_widths(const CDB_ATOM_NODE& ram) {
+    const auto greatest = ram.get_type_info().find_attribute(CGA_RAM_DATA_WIDTH.a)->get_greatest();
+    std::vector<unsigned> widths;
+    for (unsigned width = 1; width <= greatest; ++width) {
+        if (vrl_get_ram_width_code(width)) {
+            widths.push_back(width);
+        }
+    }
+    return fmt::format("{}", fmt::join(widths, ", "));
+}
 
 void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
     if (CUT_RAM_UTIL::get_ecc_pipeline_stage_enabled(&ram) == CDB_RAM_FEATURE_ON &&
@@ -100,4 +134,8 @@ void check_ram_atom(const CDB_ATOM_NODE& ram, const JSON_VALUE& json, DEV_FAMILY
     check_output_enables(ram, json);
     check_write_modes(ram, json);
     check_routes(ram, json, family);
+    if (dev_is_jw_family(family)) {
+        check_m10k_content_widths(ram, json);
+        check_m10k_output_clocks(ram, json);
+    }
 }

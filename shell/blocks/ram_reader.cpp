@@ -10,6 +10,7 @@
 #include "platform/config/vrl_config_jw_m10k.h"
 #include "platform/netlist/cut_ram_util.h"
 #include "shell/block_reader.h"
+#include "shell/blocks/ram_checks.h"
 #include "shell/name_advice.h"
 #include "shell/name_scope.h"
 
@@ -32,6 +33,24 @@ constexpr CONTROL_INPUT CONTROL_INPUTS[] = {
 };
 // clang-format on
 
+// The registers that a clock or a clock enable of a port serves, by the translator's name for them.
+constexpr std::pair<std::string_view, std::string_view> REGISTER_ROLES[] = {
+    {"OUTCLK", "output"}, {"DINCLK", "data-in"}, {"INCLK", "address"}, {"CORECLK", "read- or write-enable"}};
+
+std::string_view get_register_role(std::string_view register_group) {
+    return std::ranges::find(REGISTER_ROLES, register_group, &std::pair<std::string_view, std::string_view>::first)
+        ->second;
+}
+
+// The same for the attributes that name the clock enable of those registers, as in "a_input_clock_enable".
+std::string_view get_enable_role(std::string_view register_group) {
+    return register_group == "OUTCLK" ? "output" : register_group == "INCLK" ? "input" : "core";
+}
+
+char get_port_letter(CDB_RAM_PORT_ENUM port) {
+    return static_cast<char>('a' + port);
+}
+
 // clang-format off
 constexpr JSON_CHOICE<M10K_LINE> LINE_GROUPS[] = {
     {"a_clear", M10K_LINE::A_CLEAR}, {"a_re",  M10K_LINE::A_RE},  {"a_we",  M10K_LINE::A_WE},
@@ -46,7 +65,7 @@ const JSON_CHOICE<M10K_LINE>& get_line_group(M10K_LINE line) {
 }
 
 bool is_on_side_a(M10K_LINE line) {
-    return line < M10K_LINE::B_CLEAR;
+    return VRL_JW_M10K_PARAM_TRANSLATOR::get_side(line) == CDB_RAM_PORT_A;
 }
 
 // Each line goes by its group and its position in it, as in "a_clk[2]".
@@ -152,7 +171,7 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
 
 // The registers of a port with a place on the block take a clock, which the translator selects for them: the address
 // and core registers always, the output ones when they are used, and the data-in ones in a RAM that is written through
-// that place. The second half of a wide ROM reads with the first.
+// that place. The first stage gates each of them on the side where its clock enters.
 void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
     using TRANSLATOR = VRL_JW_M10K_PARAM_TRANSLATOR;
     const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
@@ -178,7 +197,41 @@ void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
             require_clock(ram.get_clock(DB_RAM_DATA_IN[writing_port]), "data-in", writing_port);
         }
     }
+    // A ROM that is wide through port B alone still gates the registers of that port.
+    for (const TRANSLATOR::CLOCK_ENABLE_GATE& gate : TRANSLATOR::list_clock_enable_gates(ram)) {
+        require_clock(gate.clock, get_register_role(gate.register_group), gate.port);
+    }
 }
+
+// The first stage of a side gives each register group one enable, to every register whose clock enters there.
+class SIDE_ENABLES {
+public:
+    void check(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_PORT_INFO& lines, const JSON_VALUE& json) {
+        using TRANSLATOR = VRL_JW_M10K_PARAM_TRANSLATOR;
+        constexpr std::string_view SETTING_NAMES[] = {"none", "ena0 or ena1", "ena2 or ena3"};
+        const CATALOG& catalog = CATALOG::get();
+        for (const TRANSLATOR::CLOCK_ENABLE_GATE& gate :
+             TRANSLATOR::list_clock_enable_gates(VRL_RAM(atom, TRANSLATOR::is_wide_width))) {
+            const CDB_RAM_PORT_ENUM side = TRANSLATOR::get_side(lines.get_input_port(gate.clock));
+            const std::optional<int> setting = TRANSLATOR::find_clock_enable_setting(gate);
+            if (side == CDB_RAM_PORT_NONE || !setting) {
+                continue;
+            }
+            const auto [taken, is_new] = m_settings.try_emplace(gate.attribute[side], *setting);
+            if (!is_new && taken->second != *setting) {
+                json.fail(fmt::format(
+                    "atom {}: its {}_{}_clock_enable is {}, but side {}, where its clock {} enters, "
+                    "gives those registers {} already",
+                    atom->get_id(), get_port_letter(gate.port), get_enable_role(gate.register_group),
+                    gate.enable == VRL_RAM_NO_CONTROL ? "none" : catalog.input_ports.get_name(gate.enable),
+                    get_port_letter(side), catalog.input_ports.get_name(gate.clock), SETTING_NAMES[taken->second]));
+            }
+        }
+    }
+
+private:
+    std::map<CGA_ENUM_DATA_ENUM, int> m_settings;
+};
 
 // The size of a RAM, seen through the port that describes its content.
 struct CONTENT_SHAPE {
@@ -239,6 +292,10 @@ void check_content(const CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
     if (const unsigned expected = shape.get_content_bits(shape.width); size != expected && !has_only_used_planes) {
         json.fail(fmt::format("the content of atom {} has {} bits; its widths need {}", ram->get_id(), size, expected));
     }
+    // The block then takes the planes for words of the width of port A.
+    const unsigned stored_width =
+        has_only_used_planes ? CUT_RAM_UTIL::get_data_width(ram, CDB_RAM_PORT_A) : shape.width;
+    check_fits_m10k(ram, stored_width, shape.address_width, json);
 }
 
 // Any other kind of block that the family lacks stays untranslated. The two block RAMs hold the same atoms, so the
@@ -278,6 +335,10 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
     if (rams.size() > 1 && !can_share_block(rams.front(), rams.back())) {
         source.json.at("atoms").fail("two RAMs must be packed, single-port or read-only, and on different ports");
     }
+    // The block has one switch for it.
+    if (CUT_RAM_UTIL::get_bist_ena(rams.front()) != CUT_RAM_UTIL::get_bist_ena(rams.back())) {
+        source.json.at("atoms").fail("the RAMs of a block have the same bist");
+    }
     const JSON_VALUE& entries = source.json.at("rams");
     if (entries.elements().size() != rams.size()) {
         entries.fail("expected one entry for each of the block's atoms");
@@ -285,6 +346,7 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
 
     auto config = std::make_unique<VRL_CONFIG_JW_M10K>(source.block);
     TAKEN_LINES taken_lines;
+    SIDE_ENABLES side_enables;
     for (const JSON_VALUE& entry : entries.elements()) {
         CDB_ATOM_NODE* ram = source.find_atom(entry.at("atom"));
         if (config->get_atom_port_info(ram)) {
@@ -298,6 +360,7 @@ std::unique_ptr<VRL_CONFIG> read_m10k_block(const BLOCK_SOURCE& source) {
         const VRL_CFG_JW_M10K_SLICE_PORT_INFO lines = read_lines(entry.at("lines"), taken_lines);
         check_m10k_clocks(ram, entry);
         check_control_lines(ram, lines, entry.at("lines"));
+        side_enables.check(ram, lines, entry);
         config->set_slice(ram, {lines, static_cast<unsigned short>(entry.get_int("unused_address_level", 0, 1, 0))});
         if (const JSON_VALUE* words = entry.find("words")) {
             read_words(ram, *words);
@@ -333,16 +396,13 @@ void check_m20k_port_a(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* ram) {
 // The translator selects a clock for each register that a port uses; port A's inputs have one even in a ROM.
 void check_m20k_clocks(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
     using TRANSLATOR = VRL_KZ_M20K_PARAM_TRANSLATOR;
-    constexpr std::pair<const char*, const char*> ROLES[] = {
-        {"OUTCLK", "output"}, {"DINCLK", "data-in"}, {"INCLK", "address"}, {"CORECLK", "read- or write-enable"}};
     const VRL_RAM ram(atom, TRANSLATOR::is_wide_width);
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
         for (const TRANSLATOR::CLOCK_NEED& need : TRANSLATOR::get_clock_needs(ram, port)) {
             if (!need.is_optional && !vrl_is_ram_clock(need.clock)) {
-                const auto* role = std::ranges::find(ROLES, std::string_view(need.register_group),
-                                                     [](const auto& row) { return std::string_view(row.first); });
                 source.json.at("atoms").fail(fmt::format("atom {}: port {} of an M20K needs its {} clock",
-                                                         atom->get_id(), static_cast<char>('a' + port), role->second));
+                                                         atom->get_id(), get_port_letter(port),
+                                                         get_register_role(need.register_group)));
             }
         }
     }
@@ -357,16 +417,9 @@ void check_m20k_widths(const BLOCK_SOURCE& source, const CDB_ATOM_NODE* atom) {
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
         const unsigned width = CUT_RAM_UTIL::get_data_width(atom, port);
         if (!vrl_get_ram_width_code(width) && !(port == CDB_RAM_PORT_B && ram.has_one_port())) {
-            const auto greatest = atom->get_type_info().find_attribute(CGA_RAM_DATA_WIDTH[port])->get_greatest();
-            std::vector<unsigned> widths;
-            for (unsigned other = 1; other <= greatest; ++other) {
-                if (vrl_get_ram_width_code(other)) {
-                    widths.push_back(other);
-                }
-            }
             source.json.at("atoms").fail(
                 fmt::format("atom {}: port {} of an M20K with a routing_element has a data width of {}, not {}",
-                            atom->get_id(), static_cast<char>('a' + port), fmt::join(widths, ", "), width));
+                            atom->get_id(), get_port_letter(port), name_ram_widths(*atom), width));
         }
     }
 }

@@ -1,6 +1,7 @@
 // What docs/design-file.md says a design gives, checked against the shell. The snippets and the expected outcomes are
 // read from the page itself, so that the page cannot drift from the code unseen.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -633,6 +634,44 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     }
 }
 
+// Where the page says that a key of a block RAM has no effect, or that two values give the same, the two designs of
+// each case translate to the same bytes.
+TEST(DesignFilePage, RamKeysThatThePageSaysChangeNothingGiveTheSameBytes) {
+    const SCRATCH_FOLDER folder;
+    constexpr const char* UNROUTED = R"({"op": "remove", "path": "/atoms/1/routing_element"},
+                                        {"op": "remove", "path": "/atoms/1/inputs/3/route"})";
+    const std::array<std::string, 3> cases[] = {
+        // "`ena0` and `ena1` both take the side's `ce0` line", though atom 3 has a line for ena0 alone.
+        {"jw_m10k", "[]",
+         R"([{"op": "replace", "path": "/atoms/2/enum/a_input_clock_enable", "value": "ena1"},
+             {"op": "replace", "path": "/atoms/2/enum/a_core_clock_enable", "value": "ena1"}])"},
+        // "and `ena2` and `ena3` its `ce1` line"
+        {"jw_m10k", R"([{"op": "replace", "path": "/atoms/2/enum/a_input_clock_enable", "value": "ena2"}])",
+         R"([{"op": "replace", "path": "/atoms/2/enum/a_input_clock_enable", "value": "ena3"}])"},
+        // `physical_port` is "read only where `packed`".
+        {"jw_m10k", "[]", R"([{"op": "add", "path": "/atoms/1/enum/physical_port", "value": "b"}])"},
+        // `P_data_width_mode` is read only "where the RAM has content", and only for the `content_view` port.
+        {"jw_m10k", "[]", R"([{"op": "add", "path": "/atoms/3/uint/a_data_width_mode", "value": 16}])"},
+        {"jw_m10k", "[]", R"([{"op": "add", "path": "/atoms/1/uint/b_data_width_mode", "value": 40}])"},
+        // "On an M20K, `read_before_write` gives what `dont_care` gives".
+        {"kz_m20k", "[]", R"([{"op": "add", "path": "/atoms/1/enum/a_write_mode", "value": "read_before_write"}])"},
+        // "so 0 and 12 both give 20"
+        {"kz_m20k",
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 0}}])", UNROUTED),
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 12}}])", UNROUTED)},
+        // "In a wide M20K both outputs take the output clock of the port that reads": B in this one.
+        {"kz_m20k", "[]", R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk0"}])"},
+    };
+    for (const auto& [example, first, second] : cases) {
+        const json design = json::parse(fio_read_file(get_example_path(example)));
+        const RUN one = translate(design.patch(json::parse(first)).dump());
+        ASSERT_EQ(one.status, 0) << first << one.errors;
+        const RUN other = translate(design.patch(json::parse(second)).dump());
+        ASSERT_EQ(other.status, 0) << second << other.errors;
+        EXPECT_EQ(one.result, other.result) << first << " against " << second;
+    }
+}
+
 // A design that gives each internal error of the page's table: an example, and a patch that breaks a rule of the kind.
 struct INTERNAL_ERROR_CASE {
     const char* text;
@@ -651,6 +690,14 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"Unknown Port A RAM Data Width", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/2/uint/a_data_width", "value": 3},
          {"op": "remove", "path": "/blocks/1/rams/0/words"}])"},
+    {"Unknown Port B RAM Data Width", "jw_m10k",
+     R"([{"op": "replace", "path": "/atoms/3/uint/a_data_width", "value": 3}])"},
+    {"orig_setting == setting", "jw_m10k",
+     R"([{"op": "add", "path": "/blocks/0/rams/0/lines/a_write_enable", "value": "a_we[0]"}])"},
+    {"eram_row_dir_to_col_addr_map[index] < col_addr_size", "jw_m10k",
+     R"([{"op": "replace", "path": "/atoms/2/uint", "value": {"a_data_width": 1, "a_data_width_mode": 40, "a_address_width": 7}},
+         {"op": "remove", "path": "/blocks/1/rams/0/words"},
+         {"op": "add", "path": "/atoms/2/bits", "value": {"content": "01010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101"}}])"},
     {"JW read before write mode in", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/2/enum/a_write_mode", "value": "read_before_write"}])"},
     {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
@@ -779,6 +826,24 @@ const KEPT_RULE KEPT_RULES[] = {
     {"yr_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/8/inputs/0/from", "value": {"atom": 1, "port": "out"}}])",
      "blocks[0].sites.c0.fifo: atom 9: the clock of an LVDS FIFO comes from a pll_lvds_output; atom 1 is of type "
      "virtual_pins"},
+    {"jw_m10k",
+     R"([{"op": "add", "path": "/atoms/1/enum/bist", "value": "on"}, {"op": "add", "path": "/atoms/2/enum/bist", "value": "on"},
+         {"op": "add", "path": "/atoms/3/enum/bist", "value": "on"}])",
+     R"([{"op": "add", "path": "/atoms/2/enum/bist", "value": "on"}])",
+     "blocks[1].atoms: the RAMs of a block have the same bist"},
+    {"jw_m10k",
+     R"([{"op": "add", "path": "/atoms/2/enum/a_output_clock", "value": "clk0"},
+         {"op": "add", "path": "/atoms/2/bool/a_output_registered", "value": true}])",
+     R"([{"op": "add", "path": "/atoms/2/enum/a_output_clock", "value": "clk0"}])",
+     "atoms[2].enum.a_output_clock: an output that is not registered has no output clock on an M10K"},
+    {"jw_m10k",
+     R"([{"op": "replace", "path": "/blocks/1/rams/0/lines/clk0", "value": "b_clk[3]"},
+         {"op": "add", "path": "/atoms/3/enum/a_input_clock_enable", "value": "ena1"},
+         {"op": "add", "path": "/atoms/3/enum/a_core_clock_enable", "value": "ena0"}])",
+     R"([{"op": "replace", "path": "/blocks/1/rams/0/lines/clk0", "value": "b_clk[3]"}])",
+     "blocks[1].rams[1]: atom 4: its a_input_clock_enable is none, but side b, where its clock clk0 enters, gives "
+     "those "
+     "registers ena0 or ena1 already"},
     {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
      R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
      "blocks[0].site_name: on jowellv the name picks the block"},

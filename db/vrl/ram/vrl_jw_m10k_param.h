@@ -22,6 +22,24 @@ public:
     // What the M10K calls wide, and the physical port that a logical port of the RAM takes, if any.
     static bool is_wide_width(unsigned width);
     static CDB_RAM_PORT_ENUM logical_to_physical_ram_port_map(const VRL_RAM& ram, CDB_RAM_PORT_ENUM logical_port);
+    // The side of the block that a line enters on, or CDB_RAM_PORT_NONE. Its number is also the setting that selects
+    // it in the second stage.
+    static CDB_RAM_PORT_ENUM get_side(M10K_LINE line);
+
+    // The enable that the first stage of a side gives a register group of a port, whose clock enters on that side. The
+    // design reader asks for these too.
+    struct CLOCK_ENABLE_GATE {
+        CDB_RAM_PORT_ENUM port;       // whose registers they are
+        CDB_RAM_ENUM_PAIR attribute;  // by side
+        DB_INPUT_PORT_TYPE clock;
+        DB_INPUT_PORT_TYPE enable;
+        const char* register_group;
+        const char* clock_condition;
+    };
+    // Of each port with a place on the block, in the order that they are set.
+    static std::vector<CLOCK_ENABLE_GATE> list_clock_enable_gates(const VRL_RAM& ram);
+    // None for an enable that the group cannot take. A side's group takes its ce0 or its ce1 line, never one input.
+    static std::optional<int> find_clock_enable_setting(const CLOCK_ENABLE_GATE& gate);
 
 private:
     using PORT_INFO = VRL_CFG_JW_M10K_SLICE_PORT_INFO;
@@ -55,7 +73,6 @@ private:
                                CDB_ATOM_NODE* physical);
     static bool is_m10k_input_on_port_a(M10K_LINE line);
     static bool is_m10k_input_on_port_b(M10K_LINE line);
-    static CDB_RAM_PORT_ENUM get_side(M10K_LINE line);
 
     // The content, in vrl_jw_m10k_eram.cpp.
     struct ERAM_LAYOUT;

@@ -39,16 +39,6 @@ constexpr int WRITES_OFF_BESIDE[] = {3, 4, 3, 3, 4, 3};
 
 enum CLOCK_ENABLE_SETTING { ALWAYS_ENABLED = 0, ENABLED_BY_CE0 = 1, ENABLED_BY_CE1 = 2 };
 
-std::optional<int> find_clock_enable_setting(DB_INPUT_PORT_TYPE enable, bool may_use_ce1) {
-    if (enable == DB_CLOCK_ENABLE0 || enable == DB_CLOCK_ENABLE1) {
-        return ENABLED_BY_CE0;
-    }
-    if (may_use_ce1 && (enable == DB_CLOCK_ENABLE2 || enable == DB_CLOCK_ENABLE3)) {
-        return ENABLED_BY_CE1;
-    }
-    return enable == VRL_RAM_NO_CONTROL ? std::optional<int>(ALWAYS_ENABLED) : std::nullopt;
-}
-
 }  // namespace
 
 bool VRL_JW_M10K_PARAM_TRANSLATOR::is_m10k_input_on_port_a(M10K_LINE line) {
@@ -59,7 +49,6 @@ bool VRL_JW_M10K_PARAM_TRANSLATOR::is_m10k_input_on_port_b(M10K_LINE line) {
     return line >= M10K_LINE::B_CLEAR && line < M10K_LINE::END_OF_LINES;
 }
 
-// The number of a side is also the setting that selects it in the second stage.
 CDB_RAM_PORT_ENUM VRL_JW_M10K_PARAM_TRANSLATOR::get_side(M10K_LINE line) {
     if (is_m10k_input_on_port_a(line)) {
         return CDB_RAM_PORT_A;
@@ -128,21 +117,25 @@ void VRL_JW_M10K_PARAM_TRANSLATOR::disable_writes(const VRL_RAM& ram, const PORT
 void VRL_JW_M10K_PARAM_TRANSLATOR::translate_sec_mux_s0_cken_parameters(const VRL_RAM& ram, const PORT_INFO& lines,
                                                                         CDB_ATOM_NODE* physical) {
     // An enable gates its clock on the side where that enters the block, whichever port the registers belong to.
-    const auto gate = [&](CDB_RAM_ENUM_PAIR attribute, DB_INPUT_PORT_TYPE clock, DB_INPUT_PORT_TYPE enable,
-                          const char* register_group) {
-        const CDB_RAM_PORT_ENUM side = get_side(lines.get_input_port(clock));
+    for (const CLOCK_ENABLE_GATE& gate : list_clock_enable_gates(ram)) {
+        VRL_CHECK(vrl_is_ram_clock(gate.clock), gate.clock_condition);
+        const CDB_RAM_PORT_ENUM side = get_side(lines.get_input_port(gate.clock));
         if (side != CDB_RAM_PORT_NONE) {
-            const auto setting = find_clock_enable_setting(enable, attribute != CGA_M10K_OUTPUT_CLOCK_ENABLE);
-            VRL_CHECK(setting, vrl_invalid_ram_control_text("clock enable", side, register_group));
-            check_and_set_bcm_attribute(physical, attribute[side], *setting);
+            const std::optional<int> setting = find_clock_enable_setting(gate);
+            VRL_CHECK(setting, vrl_invalid_ram_control_text("clock enable", side, gate.register_group));
+            check_and_set_bcm_attribute(physical, gate.attribute[side], *setting);
         }
-    };
+    }
+}
+
+auto VRL_JW_M10K_PARAM_TRANSLATOR::list_clock_enable_gates(const VRL_RAM& ram) -> std::vector<CLOCK_ENABLE_GATE> {
     // This step alone looks at the width of one port rather than of both.
     const auto is_wide = [&](CDB_RAM_PORT_ENUM port) {
         return is_wide_width(CUT_RAM_UTIL::get_data_width(ram.atom, port));
     };
-
+    std::vector<CLOCK_ENABLE_GATE> gates;
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
+        // The second half of a ROM whose port A is wide reads with the registers of the first.
         const bool is_second_half = port == CDB_RAM_PORT_B && ram.is_rom() && is_wide(CDB_RAM_PORT_A);
         if (is_second_half || logical_to_physical_ram_port_map(ram, port) == CDB_RAM_PORT_NONE) {
             continue;
@@ -150,19 +143,28 @@ void VRL_JW_M10K_PARAM_TRANSLATOR::translate_sec_mux_s0_cken_parameters(const VR
         const bool reads_wide = ram.mode == CDB_RAM_SIMPLE_DUAL_PORT && is_wide(CDB_RAM_PORT_B);
         const CDB_RAM_PORT_ENUM reading_port = reads_wide ? CDB_RAM_PORT_B : port;
         if (ram.is_registered(reading_port)) {
-            const DB_INPUT_PORT_TYPE outclk = ram.get_clock(DB_RAM_DATA_OUT[reading_port]);
-            VRL_ASSERT(outclk == DB_CLOCK0 || outclk == DB_CLOCK1);
-            gate(CGA_M10K_OUTPUT_CLOCK_ENABLE, outclk, ram.get_enable(DB_RAM_DATA_OUT[reading_port]), "OUTCLK");
+            gates.push_back({reading_port, CGA_M10K_OUTPUT_CLOCK_ENABLE, ram.get_clock(DB_RAM_DATA_OUT[reading_port]),
+                             ram.get_enable(DB_RAM_DATA_OUT[reading_port]), "OUTCLK",
+                             "outclk == DB_CLOCK0 || outclk == DB_CLOCK1"});
         }
-
-        const DB_INPUT_PORT_TYPE inclk = ram.get_clock(DB_RAM_ADDRESS[port]);
-        VRL_ASSERT(inclk == DB_CLOCK0 || inclk == DB_CLOCK1);
-        gate(CGA_M10K_INPUT_CLOCK_ENABLE, inclk, ram.get_enable(DB_RAM_ADDRESS[port]), "INCLK");
-
-        const DB_INPUT_PORT_TYPE coreclk = ram.get_core_clock(port);
-        VRL_ASSERT(coreclk == DB_CLOCK0 || coreclk == DB_CLOCK1);
-        gate(CGA_M10K_CORE_CLOCK_ENABLE, coreclk, ram.get_core_enable(port), "CORECLK");
+        gates.push_back({port, CGA_M10K_INPUT_CLOCK_ENABLE, ram.get_clock(DB_RAM_ADDRESS[port]),
+                         ram.get_enable(DB_RAM_ADDRESS[port]), "INCLK", "inclk == DB_CLOCK0 || inclk == DB_CLOCK1"});
+        gates.push_back({port, CGA_M10K_CORE_CLOCK_ENABLE, ram.get_core_clock(port), ram.get_core_enable(port),
+                         "CORECLK", "coreclk == DB_CLOCK0 || coreclk == DB_CLOCK1"});
     }
+    return gates;
+}
+
+std::optional<int> VRL_JW_M10K_PARAM_TRANSLATOR::find_clock_enable_setting(const CLOCK_ENABLE_GATE& gate) {
+    const DB_INPUT_PORT_TYPE enable = gate.enable;
+    if (enable == DB_CLOCK_ENABLE0 || enable == DB_CLOCK_ENABLE1) {
+        return ENABLED_BY_CE0;
+    }
+    const bool may_use_ce1 = gate.attribute != CGA_M10K_OUTPUT_CLOCK_ENABLE;
+    if (may_use_ce1 && (enable == DB_CLOCK_ENABLE2 || enable == DB_CLOCK_ENABLE3)) {
+        return ENABLED_BY_CE1;
+    }
+    return enable == VRL_RAM_NO_CONTROL ? std::optional<int>(ALWAYS_ENABLED) : std::nullopt;
 }
 
 void VRL_JW_M10K_PARAM_TRANSLATOR::translate_sec_mux_s1_clk_parameters(const VRL_RAM& ram, const PORT_INFO& lines,

@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "platform/config/vrl_config_jw_m10k.h"
@@ -117,6 +120,62 @@ TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
     // clang-format on
     for (const auto& row : cases) {
         EXPECT_REFUSED(read_rams(row[0], row[1]), testing::HasSubstr(row[2])) << row[0] << row[1];
+    }
+}
+
+// Each stops the M10K translator: a setting of a side or of the block that two registers or two RAMs disagree on, a
+// content that the block cannot hold, and a clock that a register lacks or has no use for.
+TEST(RamReader, RefusesWhatStopsTheM10kTranslator) {
+    const auto read_m10k = [](std::string_view first, std::string_view second, std::string_view entries) {
+        const std::string other = second.empty() ? "" : fmt::format(R"(, {{"id": 2, "type": "ram", {}}})", second);
+        return read_design(fmt::format(R"({{"family": "jowellv", "atoms": [{{"id": 1, "type": "ram", {}}}{}],
+            "blocks": [{{"name": "block", "kind": "m10k", "atoms": [1{}], "rams": [{}]}}]}})",
+                                       first, other, second.empty() ? "" : ", 2", entries));
+    };
+    const std::string packed = R"("enum": {{"mode": "rom", "physical_port": "{}"{}}}, "bool": {{"packed": true}},
+        "uint": {{"a_data_width": 8, "a_address_width": 4}})";
+    const auto packed_on = [&](std::string_view port, std::string_view more) {
+        return fmt::format(fmt::runtime(packed), port, more);
+    };
+    const std::string rom = R"("enum": {"mode": "rom"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
+    const std::string clock_line = R"({"atom": 1, "lines": {"clk0": "a_clk[0]"}, "words": []})";
+    const std::string view_b = R"("enum": {"mode": "rom", "content_view": "b"},
+        "uint": {"a_data_width": 1, "a_address_width": 4, "b_data_width_mode": 1, "b_address_width": 14},
+        "bits": {"content": ")" +
+                               std::string(16384, '0') + "\"}";
+    // Only port A's planes, which the block stores as words of port A's width.
+    const std::string packed_view_b = R"("enum": {"mode": "rom", "content_view": "b"}, "bool": {"packed": true},
+        "uint": {"a_data_width": 20, "a_address_width": 2, "b_data_width_mode": 40, "b_address_width": 10},
+        "bits": {"content": ")" + std::string(20480, '0') +
+                                      "\"}";
+    const std::string wide_through_b =
+        R"("enum": {{"mode": "rom"{}}}, "uint": {{"a_data_width": 8, "b_data_width": 32, "a_address_width": 4}})";
+    const std::string two_ports = R"("enum": {{"mode": "true_dual_port", "b_input_clock_enable": "ena3"{}}},
+        "uint": {{"a_data_width": 8, "a_address_width": 4}})";
+    // clang-format off
+    const std::array<std::string, 4> cases[] = {
+        {packed_on("a", R"(, "bist": "on")"), packed_on("b", R"(, "bist": "on")"),
+         clock_line + R"(, {"atom": 2, "lines": {"clk0": "b_clk[0]"}, "words": []})",                    "(no error)"},
+        {packed_on("a", ""), packed_on("b", R"(, "bist": "on")"),
+         clock_line + R"(, {"atom": 2, "lines": {"clk0": "b_clk[0]"}, "words": []})",                    "blocks[0].atoms: the RAMs of a block have the same bist"},
+        {R"("enum": {"mode": "rom"}, "uint": {"a_data_width": 8, "a_data_width_mode": 19, "a_address_width": 4})", "", clock_line,
+         "atoms[0].uint.a_data_width_mode: the content's words are as wide as a port of the block can be: 1, 2, 4, 5, 8, 10, 16, 20, 32, 40"},
+        {view_b, "", R"({"atom": 1, "lines": {"clk0": "a_clk[0]"}})",                                  "rams[0]: an M10K cannot hold 16384 words of 1 bits"},
+        {R"("enum": {"mode": "rom", "a_output_clock": "clk0"}, "uint": {"a_data_width": 8, "a_address_width": 4})", "", clock_line,
+         "atoms[0].enum.a_output_clock: an output that is not registered has no output clock on an M10K"},
+        {R"("enum": {"mode": "rom", "b_output_clock": "clk1"}, "uint": {"a_data_width": 8, "a_address_width": 4})", "", clock_line,
+         "atoms[0].enum.b_output_clock: an output that is not registered"},
+        {packed_view_b, "", R"({"atom": 1, "lines": {"clk0": "a_clk[0]"}})",                           "rams[0]: half of an M10K cannot hold 1024 words of 20 bits"},
+        {fmt::format(fmt::runtime(wide_through_b), ""), "", clock_line,                                 "rams[0]: atom 1: port b of an M10K needs its address clock"},
+        {fmt::format(fmt::runtime(wide_through_b), R"(, "b_clock": "clk0")"), "", clock_line,           "(no error)"},
+        {fmt::format(fmt::runtime(two_ports), ""), "", R"({"atom": 1, "lines": {"clk0": "a_clk[0]"}})",
+         "rams[0]: atom 1: its b_input_clock_enable is ena3, but side a, where its clock clk0 enters, gives those registers none already"},
+        {fmt::format(fmt::runtime(two_ports), R"(, "b_clock": "clk1")"), "",
+         R"({"atom": 1, "lines": {"clk0": "a_clk[0]", "clk1": "b_clk[0]"}})",                             "(no error)"},
+    };
+    // clang-format on
+    for (const auto& row : cases) {
+        EXPECT_REFUSED(read_m10k(row[0], row[1], row[2]), testing::HasSubstr(row[3])) << row[0] << row[1] << row[2];
     }
 }
 
