@@ -327,11 +327,17 @@ bool is_connected(const CDB_ATOM_NODE& atom, DB_INPUT_PORT_TYPE port) {
 // A ddio_out may take its clock on these three, which are one wire in the block.
 constexpr DB_INPUT_PORT_TYPE SPLIT_CLOCK[] = {DB_IPORT_CLOCK_HIGH, DB_IPORT_CLOCK_LOW, DB_IPORT_MUX_SEL};
 
+// The termination's half-rate cell takes the first of clock high and the clock that has a signal, and looks at no
+// other input of its clock.
+bool is_clocked_by_signal_alone(std::string_view role) {
+    return role == "oct_hr";
+}
+
 std::string check_clock(const CDB_ATOM_NODE& atom, std::string_view role) {
     const bool is_split = atom.is_ddio_out() && std::ranges::all_of(SPLIT_CLOCK, [&](DB_INPUT_PORT_TYPE port) {
                               return is_connected(atom, port);
                           });
-    if (!is_split && !is_connected(atom, DB_IPORT_CLK)) {
+    if (!is_split && !is_connected(atom, DB_IPORT_CLK) && !is_clocked_by_signal_alone(role)) {
         return fmt::format("{} {} needs its clock{}", atom.is_ff() ? "an" : "a", atom.get_type_info().get_name(),
                            atom.is_ddio_out() ? ": clk, or clock_high, clock_low and mux_sel together" : " on clk");
     }
@@ -472,7 +478,7 @@ void check_cells(const BLOCK_SOURCE& source) {
         if (needs_clock(atom, role)) {
             fail_unless_empty(entry, atom, check_clock(atom, role));
         }
-        if (atom.is_ddio_out()) {
+        if (atom.is_ddio_out() && !is_clocked_by_signal_alone(role)) {
             fail_unless_empty(entry, atom, check_split_clock(atom, role));
             fail_unless_empty(entry, atom, check_async_mode(atom, role));
         }

@@ -550,7 +550,8 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
 
 // The strobe's delays count on the strobe's IO only, a use's phase and inversion on the group's first clock of that
 // use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken. So with an IO's
-// async_mode NONE against CLEAR, the termination's async_mode, and use_clk_n with clk_n.
+// async_mode NONE against CLEAR, the termination's async_mode and the rest of its half-rate cell's clock, and use_clk_n
+// with clk_n.
 TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     const SCRATCH_FOLDER folder;
     const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
@@ -575,6 +576,8 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
          R"([{"op": "add", "path": "/atoms/33/enum", "value": {"async_mode": "CLEAR"}}])"},
         {example, R"([{"op": "add", "path": "/atoms/15/enum", "value": {"async_mode": "PRESET"}},
                       {"op": "add", "path": "/atoms/16/enum", "value": {"async_mode": "PRESET"}}])"},
+        // The termination's half-rate cell looks at the signal of its clock alone.
+        {example, R"([{"op": "add", "path": "/atoms/15/inputs/-", "value": {"port": "clock_low", "tie": "gnd"}}])"},
         // The block gives clk_n the line of clk.
         {example, R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
                       {"op": "add", "path": "/atoms/40/inputs/-", "value": {"port": "clk_n", "from": {"atom": 30, "port": "data_out"}}}])"},
