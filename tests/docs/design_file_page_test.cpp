@@ -606,7 +606,9 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
 }
 
 // The strobe's delays count on the strobe's IO only, a use's phase and inversion on the group's first clock of that
-// use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken.
+// use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken. So with an IO's
+// async_mode NONE against CLEAR, the termination's async_mode and the rest of its half-rate cell's clock, and use_clk_n
+// with clk_n.
 TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     const SCRATCH_FOLDER folder;
     const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
@@ -624,6 +626,18 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
              {"op": "add", "path": "/atoms/126/enum/invert_phase", "value": "DYNAMIC"}])"},
         {example, R"([{"op": "add", "path": "/atoms/3/enum/invert_phase", "value": "DYNAMIC"}])"},
         {example, R"([{"op": "add", "path": "/atoms/23/bool", "value": {"disable_half_cycle_delay": true}}])"},
+        // In an IO a DDIO's NONE is CLEAR, whether areset is in use or not; the termination's cells ignore the mode.
+        {example, R"([{"op": "add", "path": "/atoms/33/enum", "value": {"async_mode": "CLEAR"}}])"},
+        {example.patch(json::parse(R"([{"op": "add", "path": "/atoms/33/inputs/-",
+                                        "value": {"port": "areset", "from": {"atom": 1, "port": "out", "bit": 900}}}])")),
+         R"([{"op": "add", "path": "/atoms/33/enum", "value": {"async_mode": "CLEAR"}}])"},
+        {example, R"([{"op": "add", "path": "/atoms/15/enum", "value": {"async_mode": "PRESET"}},
+                      {"op": "add", "path": "/atoms/16/enum", "value": {"async_mode": "PRESET"}}])"},
+        // The termination's half-rate cell looks at the signal of its clock alone.
+        {example, R"([{"op": "add", "path": "/atoms/15/inputs/-", "value": {"port": "clock_low", "tie": "gnd"}}])"},
+        // The block gives clk_n the line of clk.
+        {example, R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
+                      {"op": "add", "path": "/atoms/40/inputs/-", "value": {"port": "clk_n", "from": {"atom": 30, "port": "data_out"}}}])"},
     };
     for (const auto& [design, patch] : cases) {
         const RUN plain = translate(design.dump());
@@ -672,6 +686,35 @@ TEST(DesignFilePage, RamKeysThatThePageSaysChangeNothingGiveTheSameBytes) {
     }
 }
 
+// "`PRESET` makes it a preset", and a VFIFO's or an LFIFO's half-rate cell that is CLEAR needs the FIFO's reset in use.
+TEST(DesignFilePage, AsyncModeMakesAnIoRegisterAPresetAndAFifoCellUseTheFifosClear) {
+    const SCRATCH_FOLDER folder;
+    const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
+    const auto count_presets = [](const RUN& run) {
+        const json& enums = run.result["blocks"][0]["physical_atoms"][0]["enum"];
+        return std::ranges::count(enums, json("OR_NPRE_EN"));
+    };
+    const RUN plain = translate(example.dump());
+    const RUN preset = translate(
+        example.patch(json::parse(R"([{"op": "add", "path": "/atoms/33/enum", "value": {"async_mode": "PRESET"}}])"))
+            .dump());
+    ASSERT_EQ(preset.status, 0) << preset.errors;
+    EXPECT_EQ(count_presets(plain), 0);
+    EXPECT_EQ(count_presets(preset), 1);
+
+    // The cell, and the reset of its FIFO.
+    for (const auto& [cell, reset] :
+         {std::pair{"/atoms/8", "/atoms/10/inputs/4"}, {"/atoms/11", "/atoms/13/inputs/3"}}) {
+        const json clearing = example.patch(json::parse(
+            fmt::format(R"([{{"op": "add", "path": "{}/enum", "value": {{"async_mode": "CLEAR"}}}}])", cell)));
+        EXPECT_EQ(translate(clearing.dump()).status, 0) << cell;
+        const RUN stopped =
+            translate(clearing.patch(json::parse(fmt::format(R"([{{"op": "remove", "path": "{}"}}])", reset))).dump());
+        EXPECT_EQ(stopped.status, 2) << cell;
+        EXPECT_THAT(stopped.errors, HasSubstr("Found conflicting settings for parameter")) << cell;
+    }
+}
+
 // A design that gives each internal error of the page's table: an example, and a patch that breaks a rule of the kind.
 struct INTERNAL_ERROR_CASE {
     const char* text;
@@ -700,14 +743,13 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
          {"op": "add", "path": "/atoms/2/bits", "value": {"content": "01010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101010101"}}])"},
     {"JW read before write mode in", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/2/enum/a_write_mode", "value": "read_before_write"}])"},
-    {"clock_iterm != NULL", "jw_dqs", R"([{"op": "remove", "path": "/atoms/8/inputs/0"}])"},
     {"in OREG/OE path has unexpected value", "jw_dqs",
      R"([{"op": "replace", "path": "/atoms/21/inputs/0/from/atom", "value": 6},
          {"op": "replace", "path": "/atoms/21/inputs/1/from/atom", "value": 6},
          {"op": "replace", "path": "/atoms/21/inputs/2/from/atom", "value": 6}])"},
     {"CLOCK_SOURCE_VALUE_HR)", "jw_dqs", R"([{"op": "replace", "path": "/atoms/19/inputs/0/from/atom", "value": 4}])"},
     {"Found conflicting settings for parameter", "jw_dqs",
-     R"([{"op": "replace", "path": "/atoms/19/inputs/0", "value": {"port": "clk", "tie": "vcc"}}])"},
+     R"([{"op": "replace", "path": "/atoms/35/inputs/0/from/atom", "value": 4}])"},
     {"set to VCC, which is illegal", "yr_dqs",
      R"([{"op": "add", "path": "/atoms/10/inputs/-", "value": {"port": "sclr", "tie": "vcc"}}])"},
     {"Invalid connectivity", "jw_dqs", R"([{"op": "remove", "path": "/atoms/21/inputs/4"}])"},
@@ -844,6 +886,45 @@ const KEPT_RULE KEPT_RULES[] = {
      "blocks[1].rams[1]: atom 4: its a_input_clock_enable is none, but side b, where its clock clk0 enters, gives "
      "those "
      "registers ena0 or ena1 already"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/8/inputs/0", "value": {"port": "clk"}}])",
+     "blocks[0].sites.dqs.vfifo_hr0: atom 9: a ddio_out needs its clock: clk, or clock_high, clock_low and mux_sel "
+     "together"},
+    {"jw_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/40/inputs/1"}])",
+     "blocks[0].sites.a0.ireg: atom 41: a ddio_in needs its clock on clk"},
+    {"jw_dqs", R"([{"op": "add", "path": "/atoms/19/inputs/-", "value": {"port": "clock_high", "tie": "vcc"}}])",
+     R"([{"op": "replace", "path": "/atoms/19/inputs/0", "value": {"port": "clk", "tie": "vcc"}}])",
+     "blocks[0].sites.c0.oreg_hr0: atom 20: a half-rate cell needs a signal on its clock, clock_high or clk"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/16/inputs/1", "value": {"port": "clk", "tie": "gnd"}}])",
+     "blocks[0].sites.dqs.oct: atom 17: a register of the termination needs a signal on clk"},
+    {"jw_dqs", nullptr,
+     R"([{"op": "replace", "path": "/atoms/21/inputs/1", "value": {"port": "clock_low", "tie": "gnd"}}])",
+     "blocks[0].sites.c0.oreg: atom 22: clock_high, clock_low and mux_sel are one wire: where one is tied, all three "
+     "are, to one level"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/21/inputs/2/from/atom", "value": 5}])",
+     "blocks[0].sites.c0.oreg: atom 22: on oreg, clock_high needs clock_low and mux_sel connected as it is, to the "
+     "same "
+     "signal"},
+    {"jw_dqs", R"([{"op": "add", "path": "/atoms/8/enum", "value": {"async_mode": "CLEAR"}}])",
+     R"([{"op": "add", "path": "/atoms/8/enum", "value": {"async_mode": "PRESET"}}])",
+     "blocks[0].sites.dqs.vfifo_hr0: atom 9: async_mode: a half-rate cell of the VFIFO or the LFIFO cannot be PRESET"},
+    {"jw_dqs", nullptr,
+     R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
+         {"op": "add", "path": "/atoms/40/inputs/-", "value": {"port": "clk_n", "tie": "gnd"}}])",
+     "blocks[0].sites.a0.ireg: atom 41: use_clk_n needs clk_n tied where clk is tied, and driven where it is driven"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/10/inputs/1/from/atom", "value": 9}])",
+     "blocks[0].sites.dqs.vfifo: atom 11: dqs.vfifo_hr0 feeds one input of the vfifo, not both"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/13/inputs/0/from/atom", "value": 20}])",
+     "blocks[0].sites.dqs.lfifo: atom 14: a ddio_out that feeds the lfifo is on dqs.lfifo_hr0 or dqs.lfifo_hr1; atom "
+     "20 is not"},
+    {"jw_dqs", R"([{"op": "add", "path": "/atoms/-", "value": {"id": 900, "type": "ff",
+                    "inputs": [{"port": "clk", "from": {"atom": 27, "port": "data_out"}}]}}])",
+     R"([{"op": "add", "path": "/atoms/0/inputs", "value": [{"port": "in", "from": {"atom": 27, "port": "data_out"}}]}])",
+     "blocks[0].sites.dqs.gating_delay: atom 27: data_out: the gating delay drives the dqs_enable of the "
+     "dqs_delay_chain and ffs, and nothing else"},
+    {"jw_dqs", nullptr,
+     R"([{"op": "add", "path": "/atoms/0/inputs", "value": [{"port": "in", "from": {"atom": 28, "port": "data_out"}}]}])",
+     "blocks[0].sites.dqs.ungating_delay: atom 28: data_out: the ungating delay drives the dqs_disable_n of the "
+     "dqs_delay_chain, and nothing else"},
     {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
      R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
      "blocks[0].site_name: on jowellv the name picks the block"},

@@ -23,7 +23,9 @@ TEST(DqsReader, RefusesABlockThatIsNotOneGroupWithEachAtomOnASiteOfItsOwn) {
     // clang-format on
     for (const auto& [keys, complaint] : cases) {
         const std::string text = fmt::format(
-            R"({{"family": 8, "atoms": [{{"id": 1, "type": "ff"}}, {{"id": 2, "type": "ff"}}, {{"id": 3, "type": "ff"}}],
+            R"({{"family": 8, "atoms": [{{"id": 1, "type": "ff", "inputs": [{{"port": "clk", "tie": "gnd"}}]}},
+                                     {{"id": 2, "type": "ff", "inputs": [{{"port": "clk", "tie": "gnd"}}]}},
+                                     {{"id": 3, "type": "ff"}}],
                  "blocks": [{{"name": "first", "kind": "dqs", "atoms": [1], "group": "ioregdqs_a_b_c_d",
                               "sites": {{"a0.oreg": 1}}}},
                             {{"name": "second", "kind": "dqs", "atoms": [2, 3], {}}}]}})",
