@@ -380,8 +380,9 @@ std::string check_read_clock_select(const CDB_ATOM_NODE& select) {
 }
 
 // Each input of the strobe's gate is left out, tied, or driven; a delay chain that drives one has a signal to delay.
-// The group's dqs_enable_ctrl sets the gate, which a tie would set otherwise.
-std::string check_strobe_gate(const CDB_ATOM_NODE& chain, bool has_enable_control) {
+// The group's dqs_enable_ctrl sets the gate, which a tie would set otherwise. A DLL that sets the chain's delay is on
+// the left or the right of the die, which only its site tells.
+std::string check_dqs_delay_chain(const CDB_ATOM_NODE& chain, bool has_enable_control) {
     constexpr std::pair<DB_INPUT_PORT_TYPE, const char*> GATE_INPUTS[] = {{DB_IPORT_DQS_ENABLE, "dqs_enable"},
                                                                           {DB_IPORT_DQS_DISABLE_N, "dqs_disable_n"}};
     for (const auto& [port, name] : GATE_INPUTS) {
@@ -548,7 +549,7 @@ void check_cell_wiring(const BLOCK_SOURCE& source) {
             fail_unless_empty(entry, atom, check_read_clock_select(atom));
         }
         if (atom.is_dqs_delay_chain()) {
-            fail_unless_empty(entry, atom, check_strobe_gate(atom, sites.find("dqs.enable_ctrl") != nullptr));
+            fail_unless_empty(entry, atom, check_dqs_delay_chain(atom, sites.find("dqs.enable_ctrl") != nullptr));
         }
         if (site == "dqs.gating_delay" || site == "dqs.ungating_delay") {
             fail_unless_empty(entry, atom, check_gating_delay(atom, site == "dqs.ungating_delay"));
