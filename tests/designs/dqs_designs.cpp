@@ -149,12 +149,15 @@ private:
         m_termination = &retime("dqs.oct", ddio, m_config);
     }
 
+    // Only the strobe's pad holds the strobe's delay.
     void place_io(const std::string& io) {
-        m_group.place(io + ".pad")
-            .set(CGA_UINT_T1_DELAY, pick(32))
-            .set(CGA_UINT_T9_DELAY, pick(32))
-            .set(CGA_UINT_T7_DELAY, pick(32))
-            .set(CGA_UINT_T3_0_DELAY, pick(8));
+        const ATOM_BUILDER pad =
+            m_group.place(io + ".pad").set(CGA_UINT_T1_DELAY, pick(32)).set(CGA_UINT_T9_DELAY, pick(32));
+        const int64_t strobe_delay = pick(32);
+        if (io == DEV_DQS_GROUP::get_io_name(m_group.get_plan().dqs_io)) {
+            pad.set(CGA_UINT_T7_DELAY, strobe_delay);
+        }
+        pad.set(CGA_UINT_T3_0_DELAY, pick(8));
         const SIGNAL config = &m_group.place(io + ".config").output(DB_OPORT_SETTING_OUT);
         place_output(io, config);
 

@@ -19,6 +19,7 @@ public:
     VRL_CONFIG_JW_IOREGDQS* finish();
 
     DESIGN_BUILDER& get_design() const { return m_design; }
+    const DEV_DQS_GROUP_PLAN& get_plan() const { return m_plan; }
 
 private:
     DEV_DQS_SITE get_site(std::string_view site) const;

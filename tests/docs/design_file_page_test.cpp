@@ -605,10 +605,9 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
     }
 }
 
-// The strobe's delays count on the strobe's IO only, a use's phase and inversion on the group's first clock of that
-// use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken. So with an IO's
-// async_mode NONE against CLEAR, the termination's async_mode and the rest of its half-rate cell's clock, and use_clk_n
-// with clk_n.
+// A use's phase, inversion and delayed strobe count on the group's first clock of that use, and the half-cycle delay
+// on dqs.oct only: beyond them, a value changes nothing and is taken. So with an IO's async_mode NONE against CLEAR,
+// the termination's async_mode and the rest of its half-rate cell's clock, and use_clk_n with clk_n.
 TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
     const SCRATCH_FOLDER folder;
     const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
@@ -619,7 +618,7 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
         {"op": "add", "path": "/blocks/0/atoms/-", "value": 900},
         {"op": "add", "path": "/blocks/0/sites/dqs.clock5", "value": 900}])");
     const std::pair<json, const char*> cases[] = {
-        {example, R"([{"op": "add", "path": "/atoms/30/uint/t7_delay", "value": 40}])"},
+        {example, R"([{"op": "add", "path": "/atoms/3/bool", "value": {"use_delayed_dqs": true}}])"},
         {example.patch(second_postamble), R"([{"op": "replace", "path": "/atoms/126/int/phase_setting", "value": 5}])"},
         {example.patch(second_postamble),
          R"([{"op": "add", "path": "/atoms/126/bool", "value": {"use_phasectrlin": true}},
@@ -758,6 +757,8 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
      R"([{"op": "replace", "path": "/atoms/39/inputs/1/from", "value": {"atom": 3, "port": "setting_out"}}])"},
     {"driving_atom->is_dqs_config()", "jw_dqs",
      R"([{"op": "replace", "path": "/atoms/17/inputs/1/from", "value": {"atom": 1, "port": "out"}}])"},
+    {"xir_ip_scn_chn__a_rb_hr_byp_sel_cff assigned", "jw_dqs",
+     R"([{"op": "replace", "path": "/atoms/10/inputs/0/from", "value": {"atom": 1, "port": "out"}}])"},
 };
 
 TEST(DesignFilePage, EachInternalErrorOfTheTableStopsABlockOfItsKind) {
@@ -816,6 +817,37 @@ std::string with_inversion(std::string_view inversion) {
 
 const std::string ADDRESS_CLOCK_INVERTED = with_inversion("ON");
 const std::string ADDRESS_CLOCK_DYNAMIC = with_inversion("DYNAMIC");
+
+// A read clock select on a0's fifo_clock, with the two bits of clock_sel as given.
+std::string with_read_clock_select(std::string_view bit_0, std::string_view bit_1) {
+    return fmt::format(R"([
+        {{"op": "add", "path": "/atoms/-", "value": {{"id": 900, "type": "read_clock_select",
+         "inputs": [{{"port": "clock_sel", "bit": 0, {}}}, {{"port": "clock_sel", "bit": 1, {}}}]}}}},
+        {{"op": "add", "path": "/blocks/0/atoms/-", "value": 900}},
+        {{"op": "add", "path": "/blocks/0/sites/a0.fifo_clock", "value": 900}}])",
+                       bit_0, bit_1);
+}
+
+constexpr std::string_view TIE_VCC = R"("tie": "vcc")";
+constexpr std::string_view TIE_GND = R"("tie": "gnd")";
+const std::string HALF_RATE_READ_CLOCK = with_read_clock_select(TIE_VCC, TIE_GND);
+const std::string NO_READ_CLOCK_CHOICE = with_read_clock_select(TIE_VCC, TIE_VCC);
+const std::string HALF_TIED_READ_CLOCK =
+    with_read_clock_select(TIE_VCC, R"("from": {"atom": 39, "port": "setting_out"})");
+const std::string CONFIGURED_READ_CLOCK = with_read_clock_select(
+    R"("from": {"atom": 39, "port": "setting_out"})", R"("from": {"atom": 39, "port": "setting_out", "bit": 1})");
+const std::string CORE_READ_CLOCK =
+    with_read_clock_select(R"("from": {"atom": 1, "port": "out"})", R"("from": {"atom": 1, "port": "out", "bit": 1})");
+
+// The gating delay keeps its output when the strobe's gate no longer takes it.
+constexpr const char* GATING_DELAY_OUTPUT =
+    R"({"op": "add", "path": "/atoms/26/outputs", "value": [{"port": "data_out"}]})";
+const std::string GATE_DANGLING =
+    fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/28/inputs/1", "value": {{"port": "dqs_enable"}}}}])",
+                GATING_DELAY_OUTPUT);
+const std::string GATE_TIED = fmt::format(
+    R"([{}, {{"op": "replace", "path": "/atoms/28/inputs/1", "value": {{"port": "dqs_enable", "tie": "vcc"}}}}])",
+    GATING_DELAY_OUTPUT);
 
 const KEPT_RULE KEPT_RULES[] = {
     {"jw_dqs",
@@ -925,6 +957,71 @@ const KEPT_RULE KEPT_RULES[] = {
      R"([{"op": "add", "path": "/atoms/0/inputs", "value": [{"port": "in", "from": {"atom": 28, "port": "data_out"}}]}])",
      "blocks[0].sites.dqs.ungating_delay: atom 28: data_out: the ungating delay drives the dqs_disable_n of the "
      "dqs_delay_chain, and nothing else"},
+    {"jw_dqs", R"([{"op": "add", "path": "/atoms/18/uint/t9_oct_delay", "value": 31}])",
+     R"([{"op": "add", "path": "/atoms/30/uint/t7_delay", "value": 12}])",
+     "blocks[0].sites.a0.pad: atom 31: t7_delay is a delay of the strobe, whose pad is on c0"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/41/inputs/2", "value": {"port": "write_clk", "tie": "vcc"}},
+                   {"op": "replace", "path": "/atoms/40/inputs/1", "value": {"port": "clk", "tie": "vcc"}}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/2", "value": {"port": "write_clk"}}])",
+     "blocks[0].sites.a0.fifo: atom 42: a FIFO needs write_clk driven or tied"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/41/inputs/3", "value": {"port": "write_enable"}}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/3", "value": {"port": "write_enable", "tie": "gnd"}}])",
+     "blocks[0].sites.a0.fifo: atom 42: write_enable is driven or tied to vcc, never tied to gnd"},
+    {"jw_dqs", R"([{"op": "remove", "path": "/atoms/41/inputs/3"}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/3",
+          "value": {"port": "write_enable", "from": {"atom": 1, "port": "out"}}}])",
+     "blocks[0].sites.a1.fifo: atom 54: write_enable: the group's FIFOs share one, and atom 42 drives it"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/41/inputs/4/from/atom", "value": 4}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/4/from/atom", "value": 5}])",
+     "blocks[0].sites.a0.fifo: atom 42: read_clk comes from a DQS or HR clk_phase_select, if from one; atom 5 is DQ"},
+    {"jw_dqs", R"([{"op": "remove", "path": "/atoms/41/inputs/4"}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/4", "value": {"port": "read_clk"}}])",
+     "blocks[0].sites.a0.fifo: atom 42: read_clk dangles; drive it, or tie it to vcc or leave it out for no read "
+     "clock"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/41/inputs/4", "value": {"port": "read_clk", "tie": "vcc"}}])",
+     R"([{"op": "replace", "path": "/atoms/41/inputs/4", "value": {"port": "read_clk", "tie": "gnd"}}])",
+     "blocks[0].sites.a0.fifo: atom 42: read_clk is tied to gnd"},
+    {"jw_dqs", HALF_RATE_READ_CLOCK.c_str(), NO_READ_CLOCK_CHOICE.c_str(),
+     "blocks[0].sites.a0.fifo_clock: atom 900: clock_sel 3 selects nothing; it takes 0, 1 or 2"},
+    {"jw_dqs", CONFIGURED_READ_CLOCK.c_str(), HALF_TIED_READ_CLOCK.c_str(),
+     "blocks[0].sites.a0.fifo_clock: atom 900: clock_sel: tie both bits, or drive both from one io_config"},
+    {"jw_dqs", nullptr, CORE_READ_CLOCK.c_str(),
+     "blocks[0].sites.a0.fifo_clock: atom 900: clock_sel: tie both bits, or drive both from one io_config"},
+    {"jw_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/1/site"}])",
+     "blocks[0].sites.dqs.delay_chain: atom 29: atom 2: a dll that drives delay_ctrl_in needs a site"},
+    {"jw_dqs", R"([{"op": "replace", "path": "/atoms/26/inputs/0/from", "value": {"atom": 1, "port": "out"}}])",
+     R"([{"op": "remove", "path": "/atoms/26/inputs/0"}])",
+     "blocks[0].sites.dqs.delay_chain: atom 29: atom 27: a delay_chain that drives dqs_enable needs a signal on d"},
+    {"jw_dqs", nullptr, GATE_DANGLING.c_str(),
+     "blocks[0].sites.dqs.delay_chain: atom 29: dqs_enable dangles; drive it, tie it, or leave it out"},
+    {"jw_dqs", nullptr, GATE_TIED.c_str(),
+     "blocks[0].sites.dqs.delay_chain: atom 29: dqs_enable is tied, but the group's dqs_enable_ctrl sets the gate"},
+    {"jw_dqs", nullptr, R"([{"op": "remove", "path": "/atoms/28/inputs/1"}])",
+     "blocks[0].sites.dqs.gating_delay: atom 27: data_out: the gating delay drives the dqs_enable of the "
+     "dqs_delay_chain and ffs, and nothing else"},
+    {"jw_dqs", nullptr,
+     R"([{"op": "replace", "path": "/atoms/10/inputs/3/from", "value": {"atom": 28, "port": "data_out"}}])",
+     "blocks[0].sites.dqs.ungating_delay: atom 28: data_out: the ungating delay drives the dqs_disable_n of the "
+     "dqs_delay_chain, and nothing else"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/blocks/0/sites/a0.obuf", "value": 49},
+                            {"op": "replace", "path": "/blocks/0/sites/a1.obuf", "value": 37}])",
+     "blocks[0].sites.a0.obuf: atom 49: d comes from atom 46 on a1; an obuf sends what the cells of its own IO give"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/blocks/0/sites/a0.config", "value": 51},
+                            {"op": "replace", "path": "/blocks/0/sites/a1.config", "value": 39}])",
+     "blocks[0].sites.a0.config: atom 51: setting_out drives atom 52 on a1; an io_config works the cells of its own "
+     "IO"},
+    {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/16/inputs/1/from/atom", "value": 5}])",
+     "blocks[0].sites.dqs.oct: atom 17: clk comes from a DQS clk_phase_select, if from one; atom 5 is DQ"},
+    {"yr_dqs", nullptr,
+     R"([{"op": "replace", "path": "/blocks/0/sites/b3.fifo", "value": 9},
+         {"op": "replace", "path": "/blocks/0/sites/c0.fifo", "value": 7}])",
+     "blocks[0].sites.b3.fifo: atom 9: the LVDS FIFOs of b2 and b3 take one clock of their pair, and the counter of "
+     "atom 8 picks the other"},
+    {"yr_dqs", R"([{"op": "replace", "path": "/atoms/9/inputs/1/tie", "value": "vcc"},
+                   {"op": "replace", "path": "/atoms/11/inputs/1/tie", "value": "vcc"}])",
+     R"([{"op": "replace", "path": "/atoms/11/inputs/1/tie", "value": "vcc"}])",
+     "blocks[0].sites.d1.obuf: atom 12: termination_control: the group's output buffers share one, and atom 10 ties "
+     "it to gnd"},
     {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
      R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
      "blocks[0].site_name: on jowellv the name picks the block"},
@@ -1014,6 +1111,37 @@ TEST(DesignFilePage, PcieBitsHaveTheirDefaultsAndTheTwoOthersAreNeverCopied) {
         }
     }
     EXPECT_EQ((bits.get<std::map<std::string, std::string>>()), expected);
+}
+
+// A FIFO without read_clk reads on none, as with it tied to vcc; the example's reads on the half-rate clock.
+TEST(DesignFilePage, AFifoWithoutReadClkReadsOnNoClockAsWithItTiedToVcc) {
+    const SCRATCH_FOLDER folder;
+    const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
+    const RUN left_out =
+        translate(example.patch(json::parse(R"([{"op": "remove", "path": "/atoms/41/inputs/4"}])")).dump());
+    const RUN tied = translate(
+        example
+            .patch(json::parse(
+                R"([{"op": "replace", "path": "/atoms/41/inputs/4", "value": {"port": "read_clk", "tie": "vcc"}}])"))
+            .dump());
+    ASSERT_EQ(left_out.status, 0) << left_out.errors;
+    ASSERT_EQ(tied.status, 0) << tied.errors;
+    EXPECT_EQ(left_out.result, tied.result);
+    const json& settings = left_out.result["blocks"][0]["physical_atoms"][0]["enum"];
+    EXPECT_EQ(settings["X0__X0__X5__XIR_IP_SCN_CHN__A_RB_FIFO_RCLK_SEL_CFF_IR0"], "RFIFO_RCLK_SEL_VCC_CLK");
+}
+
+// The group's first POSTAMBLE_0P clock takes the delayed strobe where it says so; the DQS clock ignores the setting,
+// as AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing shows.
+TEST(DesignFilePage, TheFirstZeroPhasePostambleClockTakesTheDelayedStrobe) {
+    const SCRATCH_FOLDER folder;
+    const json example = json::parse(fio_read_file(get_example_path("jw_dqs")));
+    const RUN run = translate(
+        example.patch(json::parse(R"([{"op": "add", "path": "/atoms/6/bool", "value": {"use_delayed_dqs": true}}])"))
+            .dump());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.result["blocks"][0]["physical_atoms"][0]["enum"]["X0__X0__X5__XIR_DQS_CLK_GEN__A_RB_PST_0P_CLK_SEL"],
+              "DQS_PST_0PCLK_SEL_DLYDQS");
 }
 
 // Only the address and command and the postamble clocks take the setting: in the example group, the postamble one.

@@ -9,12 +9,7 @@ namespace {
 
 using SELF = VRL_TRANSLATOR_JW_IP_SCAN_CHAIN;
 
-struct DELAY_ROW {
-    std::string_view param;
-    std::string_view stem;
-    CGA_UINT_DATA_ENUM attribute;  // of the pad atom
-    std::string_view name_in_errors;
-};
+using DELAY_ROW = SELF::DELAY_ROW;
 
 // clang-format off
 // An IO's output and its enable have the same delay.
@@ -22,13 +17,6 @@ constexpr DELAY_ROW IO_DELAYS[] = {
     {"a_rb_t9_sel_oreg_cff_ir", "OREG_T9_DLY_", CGA_UINT_T9_DELAY, "T9_delay_chain_value"},
     {"a_rb_t9_sel_ereg_cff_ir", "EREG_T9_DLY_", CGA_UINT_T9_DELAY, "T9_delay_chain_value"},
     {"a_rb_t1_sel_ireg_cff_ir", "IREG_T1_DLY",  CGA_UINT_T1_DELAY, "T1_delay_chain_value"},
-};
-
-constexpr DELAY_ROW DQS_DELAYS[] = {
-    {"a_rb_t11_ungating_sel_cff", "GATING_T11_", CGA_UINT_T11_UNGATING_DELAY, "T11_ungating_delay_chain_value"},
-    {"a_rb_t11_gating_sel_cff",   "GATING_T11_", CGA_UINT_T11_GATING_DELAY,   "T11_gating_delay_chain_value"},
-    {"a_rb_t9_sel_oct_cff",       "OCT_T9_",     CGA_UINT_T9_OCT_DELAY,       "oct_T9_delay_chain_value"},
-    {"a_rb_t7_sel_dqs_cff",       "DQS_T7_",     CGA_UINT_T7_DELAY,           "T7_delay_chain_value"},
 };
 // clang-format on
 
@@ -229,7 +217,7 @@ bool SELF::is_dqs_pad(const CDB_ATOM_NODE* pad) const {
 }
 
 void SELF::configure_dqs_delays(const CDB_ATOM_NODE* pad) {
-    for (const DELAY_ROW& row : DQS_DELAYS) {
+    for (const DELAY_ROW& row : STROBE_DELAYS) {
         set_delay_from_pad(pad, row.attribute, LONGEST_DELAY, row.name_in_errors, row.param, row.stem);
     }
 }

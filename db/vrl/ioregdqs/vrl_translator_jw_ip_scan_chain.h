@@ -12,6 +12,23 @@ public:
     // The taps of every delay that the scan chain sets, an IO's and the strobe's.
     static constexpr unsigned LONGEST_DELAY = 31;
 
+    struct DELAY_ROW {
+        std::string_view param;
+        std::string_view stem;
+        CGA_UINT_DATA_ENUM attribute;  // of the pad atom
+        std::string_view name_in_errors;
+    };
+
+    // clang-format off
+    // The strobe logic's fixed delays, which only the pad of the strobe's IO holds.
+    static constexpr DELAY_ROW STROBE_DELAYS[] = {
+        {"a_rb_t11_ungating_sel_cff", "GATING_T11_", CGA_UINT_T11_UNGATING_DELAY, "T11_ungating_delay_chain_value"},
+        {"a_rb_t11_gating_sel_cff",   "GATING_T11_", CGA_UINT_T11_GATING_DELAY,   "T11_gating_delay_chain_value"},
+        {"a_rb_t9_sel_oct_cff",       "OCT_T9_",     CGA_UINT_T9_OCT_DELAY,       "oct_T9_delay_chain_value"},
+        {"a_rb_t7_sel_dqs_cff",       "DQS_T7_",     CGA_UINT_T7_DELAY,           "T7_delay_chain_value"},
+    };
+    // clang-format on
+
     // The index of the first IO of an x4 group.
     static int get_io_index_base(std::string_view x4_bcm_hier_name);
 
