@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "db/vrl/lab/vrl_jw_lab_tables.h"
+#include "db/vrl/lab/vrl_kz_lab_tables.h"
 #include "db/vrl/lab/vrl_lab_arithmetic_param.h"
+#include "db/vrl/lab/vrl_lab_conditions.h"
 #include "platform/catalog/catalog.h"
 #include "platform/netlist/cdb_lutmask.h"
 
@@ -84,21 +87,107 @@ void check_register(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_C
     check(DB_IPORT_FF_SLOAD, get_chosen_line(lcb, LCB_SLOAD_SOURCE), "sload_source");
 }
 
-void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFIG_KZ_ALE& config, int first_leim) {
+// On KZ a pin that the mask depends on needs a line that reaches the LUT; on JW, whose mask is taken as it stands, a
+// pin needs none, but the lines that it is on must reach the LUT.
+void check_lut(const JSON_VALUE& json, const CDB_ATOM_NODE& lut, const VRL_CONFIG_KZ_ALE& config, int first_leim,
+               bool needs_line) {
     CDB_LUTMASK function;
     function.set_value(CDB_LUTMASK::NUM_INPUTS, lut.get_lut_mask());
     for (int pin = 0; pin < CDB_LUTMASK::NUM_INPUTS; ++pin) {
         const DB_INPUT_PORT_TYPE port{DB_IPORT_LCELL_DATAA + pin};
         const CDB_ATOM_ITERM* iterm = lut.get_input_term_by_type(port, 0);
         bool has_line = false;
-        for (int leim = first_leim; iterm && leim < first_leim + CDB_LUTMASK::NUM_INPUTS; ++leim) {
-            has_line |= config.get_leim_iterm(leim) == iterm;
+        bool has_reaching_line = false;
+        for (int leim = 0; iterm && leim < ALE_NUM_LEIMS; ++leim) {
+            const bool is_on_line = config.get_leim_iterm(leim) == iterm;
+            has_line |= is_on_line;
+            has_reaching_line |= is_on_line && leim >= first_leim && leim < first_leim + CDB_LUTMASK::NUM_INPUTS;
         }
-        if (!has_line && !function.is_independent_of(pin)) {
+        if ((has_line || needs_line) && !has_reaching_line && !function.is_independent_of(pin)) {
             json.fail(
                 fmt::format("the mask depends on {}, which is on no line that reaches it", describe_pin(lut, port)));
         }
     }
+}
+
+// The registers of a half share its synchronous clear and load, and take them by their modes: a packed register the
+// clear, a used one both, but the clear only along with the load.
+void check_sync_control(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const VRL_CONFIG_KZ_ALE& config, int half) {
+    bool has_used = false;
+    bool has_packed = false;
+    for (int index = 0; index < std::ssize(ALE_REGISTER_FRAGMENTS[half]); ++index) {
+        const int use =
+            config.get_ale_config_value(ALE_REGISTER_USE, half * std::ssize(ALE_REGISTER_FRAGMENTS[half]) + index);
+        has_used |= use == ALE_USED;
+        has_packed |= use == ALE_PACKED;
+    }
+    const bool has_sload = has_used && config.get_ale_config_value(ALE_SYNC_LOAD, half) == ALE_SLOAD;
+    const bool has_sclr = (has_packed || has_sload) && config.get_ale_config_value(ALE_SYNC_CLEAR, half) == ALE_SCLR;
+    const auto check = [&](DB_INPUT_PORT_TYPE port, bool is_taken, const char* needs) {
+        const CDB_ATOM_ITERM* iterm = ff.get_input_term_by_type(port, 0);
+        if (iterm && iterm->is_vcc()) {
+            json.fail(
+                fmt::format("{} is tied to vcc, which no line of the LAB can carry: leave it out, or tie it to gnd",
+                            describe_pin(ff, port)));
+        }
+        if (!is_taken && cdb_is_driven(iterm)) {
+            json.fail(fmt::format("{} has a signal, which no register mode of its half takes; it needs {}",
+                                  describe_pin(ff, port), needs));
+        }
+    };
+    check(DB_IPORT_FF_SCLR, has_sclr,
+          "\"sync_clear\" \"sclr\" there, and a packed register, or a used one with \"sync_load\" \"sload\"");
+    check(DB_IPORT_FF_SLOAD, has_sload, "\"sync_load\" \"sload\" there, and a used register");
+}
+
+std::string_view get_value_name(const VRL_CONFIG_KZ_ALE& config, VRL_ALE_ITEM item, int value) {
+    for (const VRL_LAB_ITEM_VALUE& choice : config.get_items()[item].values) {
+        if (choice.value == value) {
+            return choice.name;
+        }
+    }
+    return "?";
+}
+
+bool is_same_value(const VRL_GEN_CONFIG_RULE& one, const VRL_GEN_CONFIG_RULE& other) {
+    return std::string_view(one.m_value.get_text()) == other.m_value.get_text();
+}
+
+bool is_same_value(const VRL_CONV_KZ_LAB_RULE& one, const VRL_CONV_KZ_LAB_RULE& other) {
+    return one.m_value == other.m_value;
+}
+
+// The rule of a LUT-mode row that an ALE takes when one half's mode is its only item: the mode that the half asks
+// for. Feedback and registers choose among the variants of a mode, and are left out.
+template <typename RULE>
+const RULE* find_mode_of_half(const RULE* rules, const VRL_CONFIG_KZ_LAB& lab, int ale, int half, int mode) {
+    VRL_CONFIG_KZ_ALE alone;
+    alone.set_config_value(ALE_LUT_MODE, half, mode);
+    const VRL_LAB_INTERNAL_CONDITIONS conditions = compute_internal_conditions(&alone, &lab, ale);
+    return VRL_GEN_FACTS(&alone, conditions, "shouldn't reach this point").find_rule(rules);
+}
+
+// The rules of the row of each family's table that sets an ALE's LUT mode.
+const VRL_GEN_CONFIG_RULE* get_jw_lut_mode_rules() {
+    return std::ranges::find_if(
+               vrl_jw_lab_alm_conversion_table,
+               [](const VRL_GEN_CONFIG_ATTRIBUTE& row) {
+                   return std::string_view(row.m_attribute_name.get_text()).ends_with("__XLUT__LUT_MODE");
+               })
+        ->m_rules;
+}
+
+const VRL_CONV_KZ_LAB_RULE* get_kz_lut_mode_rules() {
+    return std::ranges::find(vrl_kz_lab_ale_conversion_table, B2B_ATTRIBUTE_LUT_MODE,
+                             &VRL_CONV_KZ_LAB_ATTRIBUTE::m_attribute)
+        ->m_rules;
+}
+
+template <typename RULE>
+bool ask_for_one_mode(const RULE* rules, const VRL_CONFIG_KZ_LAB& lab, int ale, int top_mode, int bottom_mode) {
+    const RULE* top = find_mode_of_half(rules, lab, ale, vrl_lab_rules::TOP, top_mode);
+    const RULE* bottom = find_mode_of_half(rules, lab, ale, vrl_lab_rules::BOTTOM, bottom_mode);
+    return top && bottom && is_same_value(*top, *bottom);
 }
 
 // The positions where the two halves of the LAB begin and end, as the chain pass knows them.
@@ -232,12 +321,42 @@ void check_register_controls(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB
     }
 }
 
-void check_lut6_pins(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
+void check_sync_controls(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale) {
+    const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);
+    for (int half = 0; half < std::ssize(ALE_LUT_FRAGMENTS); ++half) {
+        for (const int fragment : ALE_REGISTER_FRAGMENTS[half]) {
+            if (const CDB_ATOM_NODE* ff = lab.get_atom_in_fragment(ale, fragment)) {
+                check_sync_control(ale_json, *ff, config, half);
+            }
+        }
+    }
+}
+
+void check_lut6_pins(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale, bool is_kz) {
     const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);
     for (int half = 0; half < std::ssize(ALE_LUT_FRAGMENTS); ++half) {
         const CDB_ATOM_NODE* lut = lab.get_atom_in_fragment(ale, ALE_LUT_FRAGMENTS[half]);
         if (lut && config.get_ale_config_value(ALE_LUT_MODE, half) == ALE_LUT6) {
-            check_lut(ale_json, *lut, config, FIRST_LEIMS[half]);
+            check_lut(ale_json, *lut, config, FIRST_LEIMS[half], is_kz);
         }
+    }
+}
+
+void check_lut_modes(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, int ale, bool is_kz) {
+    const VRL_CONFIG_KZ_ALE& config = *lab.get_config_for_ale(ale);
+    const int top = config.get_ale_config_value(ALE_LUT_MODE, vrl_lab_rules::TOP);
+    const int bottom = config.get_ale_config_value(ALE_LUT_MODE, vrl_lab_rules::BOTTOM);
+    if (top == LAB_ITEM_UNSET || bottom == LAB_ITEM_UNSET) {
+        return;
+    }
+    const bool agree = is_kz ? ask_for_one_mode(get_kz_lut_mode_rules(), lab, ale, top, bottom)
+                             : ask_for_one_mode(get_jw_lut_mode_rules(), lab, ale, top, bottom);
+    if (!agree) {
+        ale_json.at("items")
+            .at("lut_mode")
+            .fail(
+                fmt::format("the halves of an ALE share one LUT mode, and \"{}\" in the top half asks for another than "
+                            "\"{}\" in the bottom one",
+                            get_value_name(config, ALE_LUT_MODE, top), get_value_name(config, ALE_LUT_MODE, bottom)));
     }
 }

@@ -1,4 +1,6 @@
 // A logic-array block: its site, its control block, and for each ALE its atoms, items, lines and chain signals.
+#include <map>
+
 #include <fmt/format.h>
 
 #include "platform/catalog/catalog.h"
@@ -117,10 +119,11 @@ private:
         if (const JSON_VALUE* mask = json.find("lut_mask")) {
             config.m_assembler_lutmask = read_lut_mask(*mask);
         }
-        if (is_kz()) {
-            check_lut6_pins(json, m_lab, ale);
-        } else {
+        check_lut_modes(json, m_lab, ale, is_kz());
+        check_lut6_pins(json, m_lab, ale, is_kz());
+        if (!is_kz()) {
             check_register_controls(json, m_lab, ale);
+            check_sync_controls(json, m_lab, ale);
             check_chains(json, m_lab, ale);
         }
     }
@@ -154,21 +157,33 @@ private:
         }
     }
 
+    // A terminal is mapped to one line of its ALE, and a second would be lost without a word.
     void read_lines(const JSON_VALUE& json, int ale) const {
         VRL_CONFIG_KZ_ALE& config = *m_lab.get_config_for_ale(ale);
         const CATALOG& catalog = CATALOG::get();
+        std::map<const void*, std::string_view> lines_of;
+        const auto take = [&](const JSON_VALUE& pin, const auto* term, std::string_view line) {
+            if (const auto [taken, is_new] = lines_of.emplace(term, line); !is_new) {
+                pin.fail(fmt::format("this terminal is on {} already, and a terminal has one line", taken->second));
+            }
+            return term;
+        };
         const JSON_VALUE* inputs = json.find("inputs");
         for (const auto& [name, leim] : ALE_LEIM_NAMES) {
             if (const JSON_VALUE* pin = inputs ? inputs->find(name) : nullptr) {
                 config.set_leim_iterm(
-                    leim, read_terminal(*pin, ale, catalog.input_ports, &CDB_ATOM_NODE::get_input_term_by_type));
+                    leim,
+                    take(*pin, read_terminal(*pin, ale, catalog.input_ports, &CDB_ATOM_NODE::get_input_term_by_type),
+                         name));
             }
         }
         const JSON_VALUE* outputs = json.find("outputs");
         for (const auto& [name, output] : LE_OUTPUT_NAMES) {
             if (const JSON_VALUE* pin = outputs ? outputs->find(name) : nullptr) {
                 config.set_output_oterm(
-                    output, read_terminal(*pin, ale, catalog.output_ports, &CDB_ATOM_NODE::get_output_term_by_type));
+                    output,
+                    take(*pin, read_terminal(*pin, ale, catalog.output_ports, &CDB_ATOM_NODE::get_output_term_by_type),
+                         name));
             }
         }
     }

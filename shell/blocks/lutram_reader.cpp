@@ -19,16 +19,12 @@ namespace {
 using PORT_INFO = VRL_CFG_KZ_LUTRAM_SLICE_PORT_INFO;
 using ALE_OUTPUTS = std::bitset<std::size(LE_OUTPUT_NAMES)>;
 
-void check_depth(const CDB_ATOM_NODE& atom, int index, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
+void check_depth(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice, DEV_FAMILY_ENUM family) {
     const int64_t widest = dev_is_kz_family(family) ? LUTRAM_64_DEEP_ADDRESS_WIDTH : LUTRAM_32_DEEP_ADDRESS_WIDTH;
     const int64_t width = atom.find_number(CGA_LUTRAM_ADDRESS_WIDTH).value();
     if (width > widest) {
         slice.fail(fmt::format("atom {} has an address of {} bits; this family's LUTRAM takes at most {}",
                                atom.get_id(), width, widest));
-    }
-    // The mode of such an ALE follows its first slice alone.
-    if (width == LUTRAM_64_DEEP_ADDRESS_WIDTH && index % LUTRAM_SLICES_PER_ALE != 0) {
-        slice.fail(fmt::format("atom {} has 64 words and fills its ALE, so its slice must be even", atom.get_id()));
     }
 }
 
@@ -83,6 +79,10 @@ void check_polarity(const CDB_ATOM_NODE& atom, const JSON_VALUE& slice) {
             slice.fail(fmt::format("\"{}\" of atom {} is inverted; a LUTRAM inverts only its clocks, enables and clear",
                                    name, atom.get_id()));
         }
+        if (!iterm->is_vcc_or_gnd() && !cdb_is_driven(iterm.get())) {
+            slice.fail(
+                fmt::format("\"{}\" of atom {} is inverted, but no signal drives it to invert", name, atom.get_id()));
+        }
         if (iterm->is_vcc_or_gnd()) {
             slice.fail(fmt::format("\"{}\" of atom {} is tied to {} and inverted, which no setting shows: tie it to {}",
                                    name, atom.get_id(), iterm->is_vcc() ? "vcc" : "gnd",
@@ -118,6 +118,15 @@ void check_ale_mode(const VRL_CONFIG_KZ_LUTRAM& config, int slice, const CDB_ATO
         std::ranges::find(BLE0_OUTPUTS, info.get_data_output_port(0)) == std::end(BLE0_OUTPUTS)) {
         json.fail(
             fmt::format("atom {} has 64 words and a register, so its first output is one of BLE 0", atom.get_id()));
+    }
+    // The mode of an ALE of 64 words follows its even slice, and takes an odd one for a slice without a register,
+    // which gives the same for the data on ble0_leout0 alone.
+    if (is_64_deep(atom) && slice % LUTRAM_SLICES_PER_ALE != 0 && is_registered(atom) &&
+        info.get_data_output_port(0) != LE_OUTPUT_BLE0_LEOUT0) {
+        json.fail(
+            fmt::format("atom {} has 64 words and a register, so in the odd slice its first output is "
+                        "ble0_leout0; another output of BLE 0 takes the even slice",
+                        atom.get_id()));
     }
     const int partner = slice ^ 1;
     const CDB_ATOM_NODE* other = config.get_atom_from_config(partner);
@@ -232,6 +241,19 @@ void check_shared_controls(const VRL_CONFIG_KZ_LUTRAM& config, const JSON_VALUE&
     }
 }
 
+// The slices of a written block share its write clock, which writes a slice even where its atom has none.
+void check_write_clocks(const VRL_CONFIG_KZ_LUTRAM& config, const JSON_VALUE& slices) {
+    for (const JSON_VALUE& json : slices.elements()) {
+        const CDB_ATOM_NODE& atom = *config.get_atom_from_config(get_slice(json));
+        if (!cdb_is_driven(atom.get_input_term_by_type(DB_CLOCK0, 0))) {
+            json.fail(
+                fmt::format("no signal drives \"clk0\" of atom {}, but other slices of the block are "
+                            "written, and their write clock writes every slice",
+                            atom.get_id()));
+        }
+    }
+}
+
 // A ROM parks its write clock on the multiplexer that the read clock leaves free, whatever lines its slices give, and
 // one slice's read clock on labclka, or on the line that takes its place, takes that multiplexer from every slice.
 void check_rom_clocks(const VRL_CONFIG_KZ_LUTRAM& config, const JSON_VALUE& slices, LCB_PORT_TYPE clock_a_partner) {
@@ -306,7 +328,7 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
         if (!placed.insert(atom).second) {
             json.fail(fmt::format("atom {} is in another slice already", atom->get_id()));
         }
-        check_depth(*atom, slice, json, source.design.get_family());
+        check_depth(*atom, json, source.design.get_family());
 
         check_third_enable(*atom, json);
         check_polarity(*atom, json);
@@ -328,6 +350,9 @@ void read_slices(VRL_CONFIG_KZ_LUTRAM& config, const BLOCK_SOURCE& source) {
     }
     const bool is_rom = is_lutram_read_only(&config);
     check_shared_controls(config, slices, is_rom);
+    if (!is_rom) {
+        check_write_clocks(config, slices);
+    }
     if (is_rom) {
         check_rom_clocks(config, slices, family_lines.clock_a_partner);
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 #include <sys/wait.h>
 
 #include <fmt/format.h>
@@ -605,6 +606,17 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
     }
 }
 
+// Each design translates, and to the same result with its patch.
+void expect_no_change(std::span<const std::pair<json, std::string>> cases) {
+    for (const auto& [design, patch] : cases) {
+        const RUN plain = translate(design.dump());
+        ASSERT_EQ(plain.status, 0) << plain.errors;
+        const RUN run = translate(design.patch(json::parse(patch)).dump());
+        ASSERT_EQ(run.status, 0) << patch << run.errors;
+        EXPECT_EQ(run.result, plain.result) << patch;
+    }
+}
+
 // A use's phase, inversion and delayed strobe count on the group's first clock of that use, and the half-cycle delay
 // on dqs.oct only: beyond them, a value changes nothing and is taken. So with an IO's async_mode NONE against CLEAR,
 // the termination's async_mode and the rest of its half-rate cell's clock, and use_clk_n with clk_n.
@@ -617,7 +629,7 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
          "inputs": [{"port": "clk", "from": {"atom": 1, "port": "out"}}]}},
         {"op": "add", "path": "/blocks/0/atoms/-", "value": 900},
         {"op": "add", "path": "/blocks/0/sites/dqs.clock5", "value": 900}])");
-    const std::pair<json, const char*> cases[] = {
+    const std::pair<json, std::string> cases[] = {
         {example, R"([{"op": "add", "path": "/atoms/3/bool", "value": {"use_delayed_dqs": true}}])"},
         {example.patch(second_postamble), R"([{"op": "replace", "path": "/atoms/126/int/phase_setting", "value": 5}])"},
         {example.patch(second_postamble),
@@ -638,13 +650,63 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
         {example, R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
                       {"op": "add", "path": "/atoms/40/inputs/-", "value": {"port": "clk_n", "from": {"atom": 30, "port": "data_out"}}}])"},
     };
-    for (const auto& [design, patch] : cases) {
-        const RUN plain = translate(design.dump());
-        ASSERT_EQ(plain.status, 0) << plain.errors;
-        const RUN run = translate(design.patch(json::parse(patch)).dump());
-        ASSERT_EQ(run.status, 0) << patch << run.errors;
-        EXPECT_EQ(run.result, plain.result) << patch;
+    expect_no_change(cases);
+}
+
+// What the page says of a LAB's chains, a KZ register's inputs, a KZ LUTRAM's line for ena2, and the slice of an atom
+// of 64 words: each changes no byte.
+TEST(DesignFilePage, ALabOrLutramKeyThatThePageSaysChangesNothingChangesNoByte) {
+    const SCRATCH_FOLDER folder;
+    const auto read_example = [](const char* name) { return json::parse(fio_read_file(get_example_path(name))); };
+    const json jw_lab = read_example("jw_lab");
+    const json kz_lab = read_example("kz_lab");
+    const json kz_lutram = read_example("kz_lutram");
+    const json unregistered = kz_lutram.patch(json::parse(R"([
+        {"op": "remove", "path": "/atoms/2/inputs/2"}, {"op": "remove", "path": "/atoms/1/inputs/2"},
+        {"op": "remove", "path": "/blocks/0/slices/0/lines/clk1"},
+        {"op": "remove", "path": "/blocks/0/slices/1/lines/clk1"}])"));
+    std::vector<std::pair<json, std::string>> cases = {
+        {jw_lab, R"([{"op": "remove", "path": "/blocks/0/ales/0/chains"},
+                     {"op": "remove", "path": "/blocks/0/ales/1/chains"}])"},
+        {jw_lab, R"([{"op": "add", "path": "/blocks/0/chain_index", "value": 9}])"},
+        {kz_lab, R"([{"op": "remove", "path": "/atoms/2/inputs"}])"},
+        {kz_lutram, R"([{"op": "add", "path": "/blocks/0/slices/0/lines/ena2", "value": "lsimb"},
+                        {"op": "add", "path": "/blocks/0/slices/1/lines/ena2", "value": "lsimb"}])"},
+        {kz_lutram, R"([{"op": "replace", "path": "/blocks/0/slices/0/slice", "value": 1}])"},
+    };
+    const json unclocked = kz_lab.patch(json::parse(R"([{"op": "remove", "path": "/atoms/2/inputs/1"}])"));
+    for (const char* port : {"clk", "ena", "aclr", "sclr", "sload", "sdata"}) {
+        cases.emplace_back(unclocked, fmt::format(R"([{{"op": "add", "path": "/atoms/2/inputs/-",
+                                                    "value": {{"port": "{}", "from": {{"atom": 1, "port": "out",
+                                                    "bit": 9}}}}}}])",
+                                                  port));
     }
+    for (const char* output :
+         {"ble0_leout0", "ble0_leout1", "ble0_local", "ble1_leout0", "ble1_leout1", "ble1_local"}) {
+        cases.emplace_back(
+            unregistered.patch(json::parse(fmt::format(
+                R"([{{"op": "replace", "path": "/blocks/0/slices/1/outputs", "value": ["{}"]}}])", output))),
+            R"([{"op": "replace", "path": "/blocks/0/slices/1/slice", "value": 3}])");
+    }
+    expect_no_change(cases);
+}
+
+// With the debug messages on, a LAB that stops shows the entries of its ALEs that are set, every entry of its LCB, and
+// the rules that were tried, with an unset entry as -1.
+TEST(DesignFilePage, TheTraceOfALabThatStopsShowsItsItemsAndTheRulesThatWereTried) {
+    const SCRATCH_FOLDER folder;
+    write_file("debug.tcl",
+               fmt::format("set_debug_level 2\nsource {{{}/scripts/translate.tcl}}\n", VANTREL_SOURCE_DIR));
+    const json design = json::parse(fio_read_file(get_example_path("jw_lab")))
+                            .patch(json::parse(R"([{"op": "remove", "path": "/blocks/0/ales/2/items/sync_load"}])"));
+    write_file("design.json", design.dump());
+    const int status =
+        std::system(fmt::format("'{}' debug.tcl design.json result >stdout 2>stderr", VANTREL_SHELL).c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    const std::string trace = fio_read_file("stdout");
+    EXPECT_THAT(trace, HasSubstr("sync_load[0] = no_sload (25)\n"));
+    EXPECT_THAT(trace, HasSubstr("enable_polarity\nDebug (VRL):   0 -> plain\nDebug (VRL):   1 -> unset\n"));
+    EXPECT_THAT(trace, HasSubstr("config value -1 need 25\n"));  // sync_load of the top half, and no_sload
 }
 
 // Where the page says that a key of a block RAM has no effect, or that two values give the same, the two designs of
@@ -849,6 +911,18 @@ const std::string GATE_TIED = fmt::format(
     R"([{}, {{"op": "replace", "path": "/atoms/28/inputs/1", "value": {{"port": "dqs_enable", "tie": "vcc"}}}}])",
     GATING_DELAY_OUTPUT);
 
+// A signal on the sclr of the register in ALE 2 of jw_lab, which the control block takes on lsimb, and with it the
+// items that give the half a synchronous clear.
+constexpr const char* JW_LAB_SCLR_PATCH = R"(
+    {"op": "add", "path": "/atoms/10/inputs/-", "value": {"port": "sclr", "from": {"atom": 1, "port": "out", "bit": 9}}},
+    {"op": "add", "path": "/blocks/0/lcb/used_inputs/-", "value": "lsimb"},
+    {"op": "add", "path": "/blocks/0/lcb/items/sclr_source", "value": ["lsimb"]})";
+const std::string JW_LAB_SCLR = fmt::format("[{}]", JW_LAB_SCLR_PATCH);
+const std::string JW_LAB_SCLR_SLOAD =
+    fmt::format(R"([{}, {{"op": "replace", "path": "/blocks/0/ales/2/items/sync_load", "value": ["sload"]}},
+                    {{"op": "add", "path": "/blocks/0/ales/2/items/sync_clear", "value": ["sclr"]}}])",
+                JW_LAB_SCLR_PATCH);
+
 const KEPT_RULE KEPT_RULES[] = {
     {"jw_dqs",
      R"([{"op": "add", "path": "/atoms/40/bool", "value": {"use_clk_n": true}},
@@ -1025,6 +1099,23 @@ const KEPT_RULE KEPT_RULES[] = {
     {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
      R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
      "blocks[0].site_name: on jowellv the name picks the block"},
+    {"jw_lab", R"([{"op": "replace", "path": "/blocks/0/ales/0/items/lut_mode", "value": ["arith", "arith_2"]}])",
+     R"([{"op": "replace", "path": "/blocks/0/ales/0/items/lut_mode", "value": ["arith", "shared_arith"]}])",
+     "blocks[0].ales[0].items.lut_mode: the halves of an ALE share one LUT mode, and \"arith\" in the top half asks "
+     "for another than \"shared_arith\" in the bottom one"},
+    {"jw_lab", R"([{"op": "move", "from": "/blocks/0/ales/2/inputs/leima", "path": "/blocks/0/ales/2/inputs/leimf0"}])",
+     R"([{"op": "move", "from": "/blocks/0/ales/2/inputs/leima", "path": "/blocks/0/ales/2/inputs/leime1"}])",
+     "blocks[0].ales[2]: the mask depends on \"dataa\" of atom 30, which is on no line that reaches it"},
+    {"jw_lab", nullptr,
+     R"([{"op": "add", "path": "/blocks/0/ales/0/outputs/ble1_leout1", "value": {"atom": 20, "port": "q"}}])",
+     "blocks[0].ales[0].outputs.ble1_leout1: this terminal is on ble0_leout0 already, and a terminal has one line"},
+    {"jw_lab", JW_LAB_SCLR_SLOAD.c_str(), JW_LAB_SCLR.c_str(),
+     "blocks[0].ales[2]: \"sclr\" of atom 31 has a signal, which no register mode of its half takes"},
+    {"kz_lutram", nullptr, R"([{"op": "remove", "path": "/atoms/3/inputs/0"}])",
+     "blocks[1].slices[0]: no signal drives \"clk0\" of atom 20, but other slices of the block are written"},
+    {"kz_lutram", R"([{"op": "replace", "path": "/blocks/0/slices/0/slice", "value": 1}])",
+     R"([{"op": "replace", "path": "/blocks/0/slices/1/slice", "value": 3}])",
+     "blocks[0].slices[1]: atom 11 has 64 words and a register, so in the odd slice its first output is ble0_leout0"},
 };
 
 TEST(DesignFilePage, EachRuleThatTheReaderKeepsTranslatesWhereItIsMetAndIsRefusedWhereItIsBroken) {

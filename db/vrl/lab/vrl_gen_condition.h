@@ -44,6 +44,17 @@ public:
         return true;
     }
 
+    // The first rule of the list, up to the one that is_end() picks, whose conditions hold; null where none does.
+    template <typename RULE>
+    const RULE* find_rule(const RULE* rules) const {
+        for (const RULE* rule = rules; !rule->is_end(); ++rule) {
+            if (satisfy(rule->m_conditions)) {
+                return rule;
+            }
+        }
+        return nullptr;
+    }
+
     // The same, with a line of text for each condition tested.
     bool explain(const VRL_GEN_CONDITIONS& conditions, const std::function<void(const std::string&)>& post) const;
 

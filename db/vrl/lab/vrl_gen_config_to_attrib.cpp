@@ -7,15 +7,6 @@
 
 namespace {
 
-const VRL_GEN_CONFIG_RULE* find_rule(const VRL_GEN_CONFIG_ATTRIBUTE& row, const VRL_GEN_FACTS& facts) {
-    for (const VRL_GEN_CONFIG_RULE* rule = row.m_rules; rule->m_value.get_text(); ++rule) {
-        if (facts.satisfy(rule->m_conditions)) {
-            return rule;
-        }
-    }
-    return nullptr;
-}
-
 void write_attribute(CDB_ATOM_GENERIC* bcm, VRL_BCM_CONTENT* bcm_content, DYN_ENUM attribute, DYN_ENUM attribute_val,
                      const VRL_TRACE& trace) {
     VRL_ASSERT(attribute.is_valid());
@@ -46,7 +37,7 @@ bool VRL_GEN_CONFIG_TO_ATTRIB::convert(CDB_ATOM_GENERIC* bcm, VRL_BCM_CONTENT* b
 
     for (const VRL_GEN_CONFIG_ATTRIBUTE& row : std::span(m_attribute_array, m_num_attributes)) {
         const DYN_ENUM attribute = row.m_attribute_name.resolve(ale);
-        const VRL_GEN_CONFIG_RULE* rule = find_rule(row, facts);
+        const VRL_GEN_CONFIG_RULE* rule = facts.find_rule(row.m_rules);
         if (!rule) {
             diagnose(row, config, internal_conditions);
             return false;
@@ -82,7 +73,7 @@ void VRL_GEN_CONFIG_TO_ATTRIB::diagnose(const VRL_GEN_CONFIG_ATTRIBUTE& row, VRL
                                         const bool* internal_conditions) const {
     VRL_STREAM_DEBUG stream(true);
     stream << "Attribite " << row.m_attribute_name.get_text() << " was not found. Convert failed.\n";
-    for (const VRL_GEN_CONFIG_RULE* rule = row.m_rules; rule->m_value.get_text(); ++rule) {
+    for (const VRL_GEN_CONFIG_RULE* rule = row.m_rules; !rule->is_end(); ++rule) {
         check_rule(*rule, config, internal_conditions, stream);
     }
 }

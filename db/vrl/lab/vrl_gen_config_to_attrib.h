@@ -11,6 +11,8 @@
 struct VRL_GEN_CONFIG_RULE {
     VRL_VALUE_NAME m_value;  // "default" leaves the attribute alone
     VRL_GEN_CONDITIONS m_conditions;
+
+    bool is_end() const { return !m_value.get_text(); }
 };
 
 struct VRL_GEN_CONFIG_ATTRIBUTE {

@@ -16,6 +16,8 @@ struct VRL_CONV_KZ_LAB_RULE {
     const char* m_debug_name = nullptr;
     int m_value = END;
     VRL_CONV_KZ_LAB_CONDITION m_conditions[VRL_GEN_CONDITION::MOST_IN_A_RULE];
+
+    bool is_end() const { return m_value == END; }
 };
 
 struct VRL_CONV_KZ_LAB_ATTRIBUTE {

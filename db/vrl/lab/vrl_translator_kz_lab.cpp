@@ -31,18 +31,9 @@ CGA_ENUM_DATA_ENUM get_attribute_id(const ROW& row, B2B_SUB_INST_ENUM hierarchy_
     return cga_attribute;
 }
 
-const RULE* find_rule(const ROW& row, const VRL_GEN_FACTS& facts) {
-    for (const RULE* rule = row.m_rules; rule->m_value != RULE::END; ++rule) {
-        if (facts.satisfy(rule->m_conditions)) {
-            return rule;
-        }
-    }
-    return nullptr;
-}
-
 void diagnose(const ROW& row, const VRL_GEN_FACTS& facts, int indent) {
     vrl_debug_message("%sAttribute %s was not found. Convert failed.", prefix(indent), row.m_debug_name);
-    for (const RULE* rule = row.m_rules; rule->m_value != RULE::END; ++rule) {
+    for (const RULE* rule = row.m_rules; !rule->is_end(); ++rule) {
         vrl_debug_message("%sChecking %s", prefix(indent), rule->m_debug_name);
         facts.explain(rule->m_conditions, [&](const std::string& line) {
             vrl_debug_message("%s%s", prefix(indent + INDENT_STEP), line.c_str());
@@ -189,7 +180,7 @@ bool VRL_TRANSLATOR_KZ_LAB::convert_attributes(CDB_ATOM_NODE* bcm, VRL_CONFIG* c
     }
     for (const ROW& row : table) {
         const CGA_ENUM_DATA_ENUM attribute = get_attribute_id(row, hierarchy_index);
-        const RULE* rule = find_rule(row, facts);
+        const RULE* rule = facts.find_rule(row.m_rules);
         if (!rule) {
             if (debug) {
                 diagnose(row, facts, indent + INDENT_STEP);

@@ -189,15 +189,19 @@ TEST(LabReader, RefusesAChainThatTheBottomLutOfAnAleTiesToGround) {
     }
 }
 
-// A block of the one atom 1, whose ports in `driven` have signals. The refusal, or "(no error)".
+// A block of the one atom 1, whose ports in `driven` have signals, or ties where written "port=0" or "port=1". The
+// refusal, or "(no error)".
 std::string try_lab(std::string_view family, std::string_view atom_keys, const std::vector<const char*>& driven,
                     std::string_view ale_keys, std::string_view lcb_keys = "") {
     std::vector<std::string> inputs;
     inputs.reserve(driven.size());
     for (const std::string_view port : driven) {
-        inputs.push_back(port == "ena=0"
-                             ? R"({"port": "ena", "tie": "gnd"})"
-                             : fmt::format(R"({{"port": "{}", "from": {{"atom": 2, "port": "out"}}}})", port));
+        // "port=0" and "port=1" tie the port instead.
+        const size_t level = port.find('=');
+        inputs.push_back(level == std::string_view::npos
+                             ? fmt::format(R"({{"port": "{}", "from": {{"atom": 2, "port": "out"}}}})", port)
+                             : fmt::format(R"({{"port": "{}", "tie": "{}"}})", port.substr(0, level),
+                                           port.substr(level + 1) == "1" ? "vcc" : "gnd"));
     }
     const std::string text = fmt::format(
         R"({{"family": "{}", "atoms": [{{"id": 1, {}, "inputs": [{}]}}, {{"id": 2, "type": "virtual_pins"}}],
@@ -240,24 +244,121 @@ TEST(LabReader, RefusesAJwSignalThatAConstantCouldDisplace) {
     }
 }
 
-TEST(LabReader, RefusesAKzSixInputLutThatNeedsAPinWithoutALine) {
+// A LUT of the bottom half, whose mask follows dataf, with one pin on a line. KZ works its mask out from the lines, and
+// needs one for dataf; JW takes it as it stands, and needs only that a line that dataf is on reaches the LUT.
+TEST(LabReader, RefusesASixInputLutWhosePinIsOnALineThatDoesNotReachIt) {
     const std::string follows_f =
         fmt::format(R"("type": "lcell_comb", "bits": {{"lut_mask": "{:1>32}{:0>32}"}})", "", "");
-    constexpr const char* REFUSED = R"(the mask depends on "dataf" of atom 1, which is on no line)";
+    constexpr const char* REFUSED = R"(the mask depends on "dataf" of atom 1, which is on no line that reaches it)";
     const struct {
-        const char *mode, *line, *port, *outcome;
+        const char *family, *mode, *line, *port, *outcome;
     } CASES[] = {
-        {"lut6", "leimdc0", "dataf", "(no error)"},    {"lut6", "leimf1", "dataf", "(no error)"},
-        {"lut6", "leime0", "dataf", REFUSED},          {"lut6", "leima", "dataa", REFUSED},
-        {"fractured", "leima", "dataa", "(no error)"},
+        {"kazmerv", "lut6", "leimdc0", "dataf", "(no error)"},    {"kazmerv", "lut6", "leimf1", "dataf", "(no error)"},
+        {"kazmerv", "lut6", "leime0", "dataf", REFUSED},          {"kazmerv", "lut6", "leima", "dataa", REFUSED},
+        {"kazmerv", "fractured", "leima", "dataa", "(no error)"}, {"jowellv", "lut6", "leimf1", "dataf", "(no error)"},
+        {"jowellv", "lut6", "leima", "dataa", "(no error)"},      {"jowellv", "lut6", "leimf0", "dataf", REFUSED},
+        {"jowellv", "lut6", "leime0", "dataf", REFUSED},          {"jowellv", "slm", "leimf0", "dataf", "(no error)"},
+        {"jowellv", "lut6", "leime0", "dataa", "(no error)"},  // a pin that the mask does not depend on
     };
     for (const auto& test : CASES) {
         const std::string ale =
             fmt::format(R"("fragments": [null, null, null, 1], "items": {{"lut_mode": [null, "{}"]}},
             "inputs": {{"{}": {{"atom": 1, "port": "{}"}}}})",
                         test.mode, test.line, test.port);
-        EXPECT_THAT(try_lab("kazmerv", follows_f, {"dataa", "dataf"}, ale), testing::HasSubstr(test.outcome))
+        EXPECT_THAT(try_lab(test.family, follows_f, {"dataa", "dataf"}, ale), testing::HasSubstr(test.outcome))
             << "case " << &test - CASES;
+    }
+}
+
+TEST(LabReader, RefusesATopSixInputLutOnTheLinesOfTheBottomHalfOnJw) {
+    std::string mask;
+    for (int row = 0; row < 32; ++row) {
+        mask += "10";  // each row gives its dataa, bit 0 of its number
+    }
+    const std::string follows_a = fmt::format(R"("type": "lcell_comb", "bits": {{"lut_mask": "{}"}})", mask);
+    for (const char* line : {"leime1", "leimf1"}) {
+        const std::string ale = fmt::format(
+            R"("fragments": [1], "items": {{"lut_mode": ["lut6"]}}, "inputs": {{"{}": {{"atom": 1, "port": "dataa"}}}})",
+            line);
+        EXPECT_THAT(try_lab("jowellv", follows_a, {"dataa"}, ale),
+                    testing::HasSubstr(R"(ales[0]: the mask depends on "dataa" of atom 1, which is on no line that )"))
+            << line;
+    }
+}
+
+// The halves share one LUT mode. What the page says of the pairs, worked out by kind: lut6 and the slm variants give
+// a shared mask, each of arith, shared_arith and fractured its own mode, and lut7 a mode of its half.
+TEST(LabReader, TakesTwoHalvesOnlyWhereTheyAskForOneLutMode) {
+    const std::pair<const char*, const char*> VALUES[] = {
+        {"lut6", "mask"},         {"slm", "mask"},      {"slm_2", "mask"},    {"slm_3", "mask"},
+        {"fractured", "frac"},    {"lut7", nullptr},    {"arith", "arith"},   {"arith_2", "arith"},
+        {"shared_arith", "atsc"}, {"arith_3", "arith"}, {"arith_4", "arith"}, {"arith_5", "arith"},
+        {"arith_6", "arith"},
+    };
+    for (const char* family : {"jowellv", "kazmerv"}) {
+        for (const auto& [top, top_kind] : VALUES) {
+            for (const auto& [bottom, bottom_kind] : VALUES) {
+                const std::string ale = fmt::format(
+                    R"("fragments": [null, null, null, 1], "items": {{"lut_mode": ["{}", "{}"]}})", top, bottom);
+                const bool agree = top_kind && bottom_kind && std::string_view(top_kind) == bottom_kind;
+                EXPECT_THAT(try_lab(family, R"("type": "lcell_comb")", {}, ale),
+                            testing::HasSubstr(agree ? "(no error)"
+                                                     : fmt::format(R"(ales[0].items.lut_mode: the halves of an ALE )"
+                                                                   R"(share one LUT mode, and "{}" in the top half )",
+                                                                   top)))
+                    << family << " " << top << " " << bottom;
+            }
+        }
+    }
+}
+
+// A JW register in fragment 1, whose sclr or sload has a signal, or is tied, under the items of its half.
+TEST(LabReader, RefusesAJwSynchronousControlThatTheModeOfItsRegisterIgnores) {
+    constexpr const char* LCB = R"("items": {"sclr_source": ["lsimb"], "sload_source": ["lsima"]},
+                                   "used_inputs": ["lsima", "lsimb"])";
+    constexpr const char* IGNORED = "which no register mode of its half takes";
+    const struct {
+        const char* input;
+        const char* items;
+        const char* outcome;
+    } CASES[] = {
+        {"sclr", R"("register_use": ["used"], "sync_load": ["no_sload"], "sync_clear": ["sclr"])", IGNORED},
+        {"sclr", R"("register_use": ["used"], "sync_load": ["sload"], "sync_clear": ["no_sclr"])", IGNORED},
+        {"sclr", R"("register_use": ["used"], "sync_load": ["sload"], "sync_clear": ["sclr"])", "(no error)"},
+        {"sclr", R"("register_use": ["packed"], "sync_clear": ["sclr"])", "(no error)"},
+        {"sclr", R"("register_use": [null, "packed"], "sync_clear": ["sclr"])", "(no error)"},
+        {"sclr", R"("register_use": ["packed"], "sync_clear": [null, "sclr"])", IGNORED},
+        {"sload", R"("register_use": ["used"], "sync_load": ["no_sload"])", IGNORED},
+        {"sload", R"("register_use": ["packed"], "sync_load": ["sload"], "sync_clear": ["sclr"])", IGNORED},
+        {"sload", R"("register_use": ["used"], "sync_load": ["sload"], "sync_clear": ["no_sclr"])", "(no error)"},
+        {"sclr=1", R"("register_use": ["used"], "sync_load": ["sload"], "sync_clear": ["sclr"])",
+         R"("sclr" of atom 1 is tied to vcc, which no line of the LAB can carry)"},
+        {"sclr=0", R"("register_use": ["used"], "sync_load": ["no_sload"])", "(no error)"},
+    };
+    for (const auto& test : CASES) {
+        EXPECT_THAT(try_lab("jowellv", R"("type": "ff")", {test.input},
+                            fmt::format(R"("fragments": [null, 1], "items": {{{}}})", test.items), LCB),
+                    testing::HasSubstr(test.outcome))
+            << "case " << &test - CASES;
+    }
+}
+
+TEST(LabReader, RefusesASecondLineForOneTerminal) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {R"("inputs": {"leima": {"atom": 1, "port": "dataa"}, "leimb": {"atom": 1, "port": "dataa"}})",
+         "ales[0].inputs.leimb: this terminal is on leima already, and a terminal has one line"},
+        {R"("outputs": {"ble0_leout0": {"atom": 1, "port": "combout"}, "ble1_local": {"atom": 1, "port": "combout"}})",
+         "ales[0].outputs.ble1_local: this terminal is on ble0_leout0 already"},
+        {R"("outputs": {"ble0_leout0": {"atom": 1, "port": "combout"}, "ble0_leout1": {"atom": 1, "port": "sumout"}})",
+         "(no error)"},
+    };
+    for (const char* family : {"jowellv", "kazmerv"}) {
+        for (const auto& [lines, outcome] : CASES) {
+            EXPECT_THAT(try_lab(family, R"("type": "lcell_comb", "outputs": [{"port": "combout"}, {"port": "sumout"}])",
+                                {"dataa"}, fmt::format(R"("fragments": [1], {})", lines)),
+                        testing::HasSubstr(outcome))
+                << family << " " << lines;
+        }
     }
 }
 
