@@ -314,6 +314,26 @@ TEST(DesignFilePage, EachQuotedErrorIsWhatItsDesignGives) {
     }
 }
 
+// "Text that is not JSON, lists and objects nested more than N deep ... are told by line and column".
+TEST(DesignFilePage, NestingPastTheStatedDepthIsToldByLineAndColumn) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(get_page(), match, std::regex("nested more than ([0-9]+) deep")));
+    const int deepest = std::stoi(match[1]);
+    // The document is the first level, the list of atoms the second, and the atom the third.
+    const std::string line = R"(  "atoms": [{"id": 1, "type": "virtual_pins", "x": )";
+    const auto nested = [&](int depth) {
+        return fmt::format("{{\"family\": \"kazmerv\", \"blocks\": [],\n{}{}0{}}}]}}", line,
+                           std::string(depth - 3, '['), std::string(depth - 3, ']'));
+    };
+    const SCRATCH_FOLDER folder;
+    EXPECT_THAT(translate(nested(deepest)).errors, HasSubstr(": atoms[0]: unknown key \"x\""));
+    const size_t column = line.size() + deepest - 2;  // the bracket that opens the level past the deepest
+    EXPECT_THAT(translate(nested(deepest + 1)).errors,
+                HasSubstr(fmt::format("design.json: parse error at line 2, column {}: lists and objects are nested "
+                                      "more than {} deep",
+                                      column, deepest)));
+}
+
 // "An atom in no block stays untranslated ... So does a block that its family has no translator for, with a warning",
 // and a DPA block that holds both types.
 TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
