@@ -834,6 +834,29 @@ TEST(DesignFilePage, PcieBitsHaveTheirDefaultsAndTheTwoOthersAreNeverCopied) {
     EXPECT_EQ((bits.get<std::map<std::string, std::string>>()), expected);
 }
 
+// "`clk`, which the block does not map: what drives it changes nothing", and a memory interface's "result is the same
+// wherever it is".
+TEST(DesignFilePage, APcieClockAndAMemoryInterfacesSiteChangeNothing) {
+    const SCRATCH_FOLDER folder;
+    const json pcie = json::parse(get_snippet("pcie"));
+    const json memory = json::parse(fio_read_file(get_example_path("jw_memory")));
+    const std::pair<json, const char*> cases[] = {
+        {pcie, R"([{"op": "replace", "path": "/atoms/1/inputs/0", "value": {"port": "clk", "tie": "vcc"}}])"},
+        {pcie, R"([{"op": "replace", "path": "/atoms/1/inputs/0", "value": {"port": "clk"}}])"},
+        {pcie, R"([{"op": "remove", "path": "/atoms/1/inputs"}])"},
+        {memory, R"([{"op": "replace", "path": "/blocks/0/x", "value": 255}])"},
+        {memory, R"([{"op": "replace", "path": "/blocks/0/y", "value": 200}])"},
+        {memory, R"([{"op": "add", "path": "/blocks/0/sub", "value": 3}])"},
+    };
+    for (const auto& [design, patch] : cases) {
+        const RUN plain = translate(design.dump());
+        ASSERT_EQ(plain.status, 0) << plain.errors;
+        const RUN run = translate(design.patch(json::parse(patch)).dump());
+        ASSERT_EQ(run.status, 0) << patch << run.errors;
+        EXPECT_EQ(run.result, plain.result) << patch;
+    }
+}
+
 // Only the address and command and the postamble clocks take the setting: in the example group, the postamble one.
 TEST(DesignFilePage, PhaseSettingCountsForThePostambleClockAndForNoOtherOfTheGroup) {
     const SCRATCH_FOLDER folder;
