@@ -568,6 +568,15 @@ TEST(DesignFilePage, EachDqsNetworkWidthOfThePageTranslatesAndTheNumbersBesideIt
     }
 }
 
+// The design translates with and without the patch, to the same result.
+void expect_changes_nothing(const json& design, const char* patch) {
+    const RUN plain = translate(design.dump());
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    const RUN run = translate(design.patch(json::parse(patch)).dump());
+    ASSERT_EQ(run.status, 0) << patch << run.errors;
+    EXPECT_EQ(run.result, plain.result) << patch;
+}
+
 // The strobe's delays count on the strobe's IO only, a use's phase and inversion on the group's first clock of that
 // use, and the half-cycle delay on dqs.oct only: beyond them, a value changes nothing and is taken.
 TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
@@ -589,11 +598,7 @@ TEST(DesignFilePage, AValueWhereNoTranslatorReadsItIsTakenAndChangesNothing) {
         {example, R"([{"op": "add", "path": "/atoms/23/bool", "value": {"disable_half_cycle_delay": true}}])"},
     };
     for (const auto& [design, patch] : cases) {
-        const RUN plain = translate(design.dump());
-        ASSERT_EQ(plain.status, 0) << plain.errors;
-        const RUN run = translate(design.patch(json::parse(patch)).dump());
-        ASSERT_EQ(run.status, 0) << patch << run.errors;
-        EXPECT_EQ(run.result, plain.result) << patch;
+        expect_changes_nothing(design, patch);
     }
 }
 
@@ -849,11 +854,7 @@ TEST(DesignFilePage, APcieClockAndAMemoryInterfacesSiteChangeNothing) {
         {memory, R"([{"op": "add", "path": "/blocks/0/sub", "value": 3}])"},
     };
     for (const auto& [design, patch] : cases) {
-        const RUN plain = translate(design.dump());
-        ASSERT_EQ(plain.status, 0) << plain.errors;
-        const RUN run = translate(design.patch(json::parse(patch)).dump());
-        ASSERT_EQ(run.status, 0) << patch << run.errors;
-        EXPECT_EQ(run.result, plain.result) << patch;
+        expect_changes_nothing(design, patch);
     }
 }
 
