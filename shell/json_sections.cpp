@@ -17,6 +17,28 @@ std::string get_place(std::string_view text, size_t position) {
     return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1, position - line_start);
 }
 
+// The position just after the first bracket that opens a list or an object more than `deepest` deep. The parser has
+// read the text up to there, so it is JSON so far.
+size_t find_nesting_past(std::string_view text, int deepest) {
+    int depth = 0;
+    bool is_in_string = false;
+    bool is_escaped = false;
+    for (size_t position = 0; position < text.size(); ++position) {
+        const char c = text[position];
+        if (is_in_string) {
+            is_in_string = is_escaped || c != '"';
+            is_escaped = !is_escaped && c == '\\';
+        } else if (c == '"') {
+            is_in_string = true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if ((c == '[' || c == '{') && ++depth > deepest) {
+            return position + 1;
+        }
+    }
+    return text.size();
+}
+
 }  // namespace
 
 // One pass over the text. It reads the section that is due whenever it meets it, and steps over the others.
@@ -128,7 +150,8 @@ private:
             m_open.push_back(value);
         }
         if (++m_depth > DEEPEST) {
-            throw MSG_USER_ERROR(fmt::format("lists and objects are nested more than {} deep", DEEPEST));
+            throw MSG_USER_ERROR(fmt::format("parse error at {}: lists and objects are nested more than {} deep",
+                                             get_place(m_text, find_nesting_past(m_text, DEEPEST)), DEEPEST));
         }
         return true;
     }

@@ -316,6 +316,26 @@ TEST(DesignFilePage, EachQuotedErrorIsWhatItsDesignGives) {
     }
 }
 
+// "Text that is not JSON, lists and objects nested more than N deep ... are told by line and column".
+TEST(DesignFilePage, NestingPastTheStatedDepthIsToldByLineAndColumn) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(get_page(), match, std::regex("nested more than ([0-9]+) deep")));
+    const int deepest = std::stoi(match[1]);
+    // The document is the first level, the list of atoms the second, and the atom the third.
+    const std::string line = R"(  "atoms": [{"id": 1, "type": "virtual_pins", "x": )";
+    const auto nested = [&](int depth) {
+        return fmt::format("{{\"family\": \"kazmerv\", \"blocks\": [],\n{}{}0{}}}]}}", line,
+                           std::string(depth - 3, '['), std::string(depth - 3, ']'));
+    };
+    const SCRATCH_FOLDER folder;
+    EXPECT_THAT(translate(nested(deepest)).errors, HasSubstr(": atoms[0]: unknown key \"x\""));
+    const size_t column = line.size() + deepest - 2;  // the bracket that opens the level past the deepest
+    EXPECT_THAT(translate(nested(deepest + 1)).errors,
+                HasSubstr(fmt::format("design.json: parse error at line 2, column {}: lists and objects are nested "
+                                      "more than {} deep",
+                                      column, deepest)));
+}
+
 // "An atom in no block stays untranslated ... So does a block that its family has no translator for, with a warning",
 // and a DPA block that holds both types.
 TEST(DesignFilePage, ABlockWithoutATranslatorStaysUntranslatedWithAWarning) {
@@ -1233,6 +1253,23 @@ TEST(DesignFilePage, TheFirstZeroPhasePostambleClockTakesTheDelayedStrobe) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.result["blocks"][0]["physical_atoms"][0]["enum"]["X0__X0__X5__XIR_DQS_CLK_GEN__A_RB_PST_0P_CLK_SEL"],
               "DQS_PST_0PCLK_SEL_DLYDQS");
+}
+
+// "`clk`, which the block does not map: what drives it changes nothing", and a memory interface's "result is the same
+// wherever it is".
+TEST(DesignFilePage, APcieClockAndAMemoryInterfacesSiteChangeNothing) {
+    const SCRATCH_FOLDER folder;
+    const json pcie = json::parse(get_snippet("pcie"));
+    const json memory = json::parse(fio_read_file(get_example_path("jw_memory")));
+    const std::pair<json, std::string> cases[] = {
+        {pcie, R"([{"op": "replace", "path": "/atoms/1/inputs/0", "value": {"port": "clk", "tie": "vcc"}}])"},
+        {pcie, R"([{"op": "replace", "path": "/atoms/1/inputs/0", "value": {"port": "clk"}}])"},
+        {pcie, R"([{"op": "remove", "path": "/atoms/1/inputs"}])"},
+        {memory, R"([{"op": "replace", "path": "/blocks/0/x", "value": 255}])"},
+        {memory, R"([{"op": "replace", "path": "/blocks/0/y", "value": 200}])"},
+        {memory, R"([{"op": "add", "path": "/blocks/0/sub", "value": 3}])"},
+    };
+    expect_no_change(cases);
 }
 
 // Only the address and command and the postamble clocks take the setting: in the example group, the postamble one.

@@ -48,7 +48,11 @@ TEST(DesignReader, RefusesAFaultyDocument) {
         {R"({"family": 4294967304})", "family: unknown family 4294967304"},
         {R"({"family": "jowel"})", "family: unknown family \"jowel\"; expected one of jowellv, kazmerv, "},
         {R"({"family": 8, "atoms": {}})", "atoms: expected a list"},
-        {R"({"blocks": )" + std::string(100000, '['), "lists and objects are nested more than"},
+        {R"({"blocks": )" + std::string(100000, '['),
+         "parse error at line 1, column 43: lists and objects are nested more than 32 deep"},
+        {"{\"family\": 8,\n \"atoms\": [{\"name\": \"[{\\\"[\", \"x\": " + std::string(29, '[') + std::string(29, ']') +
+             ", \"y\": " + std::string(40, '['),
+         "parse error at line 2, column 129: lists and objects are nested more than 32 deep"},
     };
     for (const auto& c : cases) {
         EXPECT_REFUSED(read_design(c.first), StartsWith(c.second));

@@ -4,6 +4,9 @@
 // The builders set some names that a family does not read, such as the JW items of a LAB's control block on KZ. The
 // reader refuses those, so they are left out of the file; that the translation comes out the same bytes without them
 // shows that they had no effect.
+#include <cstdlib>
+#include <regex>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -127,7 +130,17 @@ std::string translate(DESIGN& design) {
     return stop == "(no error)" ? result : "stopped: " + stop;
 }
 
-void expect_reads_back(DEV_FAMILY_ENUM family, const BUILD& build) {
+// With VANTREL_DESIGN_FOLDER set, each design file is also kept there, as FAMILY_LABEL.json, to try in the shell.
+void keep_design_file(const std::string& text, DEV_FAMILY_ENUM family, const std::string& label) {
+    if (const char* folder = std::getenv("VANTREL_DESIGN_FOLDER")) {
+        const std::string name = fmt::format("{}_{}", CATALOG::get().families.get_name(family), label);
+        write_file(fmt::format("{}/{}.json", folder, std::regex_replace(name, std::regex("[^A-Za-z0-9_]+"), "_")),
+                   text);
+    }
+}
+
+void expect_reads_back(DEV_FAMILY_ENUM family, const std::string& label, const BUILD& build) {
+    SCOPED_TRACE(label);
     const SCRATCH_FOLDER folder;
     std::string text;
     std::string built_result;
@@ -137,6 +150,7 @@ void expect_reads_back(DEV_FAMILY_ENUM family, const BUILD& build) {
         text = drop_unread_names(write_design_text(built), family);
         built_result = translate(built);
     }
+    keep_design_file(text, family, label);
     ASSERT_THAT(built_result, testing::Not(testing::StartsWith("stopped: ")));
     std::unique_ptr<DESIGN> read;
     const std::string refusal = get_user_error([&] { read = read_design(text); });
@@ -151,16 +165,16 @@ class JwGeneratedDesigns : public testing::TestWithParam<DEV_FAMILY_ENUM> {};
 
 TEST_P(GeneratedDesigns, EveryDspShapeAtItsHighestBits) {
     for (const DSP_SHAPE& shape : list_dsp_shapes(GetParam())) {
-        SCOPED_TRACE(describe_dsp_shape(shape));
-        expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) { design.block({add_widest_mac(design, shape)}); });
+        expect_reads_back(GetParam(), "dsp " + describe_dsp_shape(shape),
+                          [&](DESIGN_BUILDER& design) { design.block({add_widest_mac(design, shape)}); });
     }
 }
 
 TEST_P(JwGeneratedDesigns, DqsGroupsWithCellsInsideAndOutside) {
     for (const DQS_FILL fill : DQS_FILLS) {
-        SCOPED_TRACE(fmt::format("outputs outside {}, enable outside {}", fill.are_output_cells_outside,
-                                 fill.is_enable_cell_outside));
-        expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) {
+        const std::string label = fmt::format("dqs outputs outside {}, enable outside {}",
+                                              fill.are_output_cells_outside, fill.is_enable_cell_outside);
+        expect_reads_back(GetParam(), label, [&](DESIGN_BUILDER& design) {
             std::mt19937 random(1);
             add_dqs_block(design, random, fill);
         });
@@ -170,8 +184,7 @@ TEST_P(JwGeneratedDesigns, DqsGroupsWithCellsInsideAndOutside) {
 // On jowellv the site's name picks a left or a right interface.
 TEST_P(JwGeneratedDesigns, MemoryInterfacesOnEitherSide) {
     for (const char* site_name : {"HMC_b0", "HMC_t1"}) {
-        SCOPED_TRACE(site_name);
-        expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) {
+        expect_reads_back(GetParam(), fmt::format("memory {}", site_name), [&](DESIGN_BUILDER& design) {
             std::mt19937 random(1);
             add_memory_block(design, random, site_name);
         });
@@ -186,8 +199,7 @@ TEST_P(GeneratedDesigns, SeededBlocksOfEveryKind) {
             continue;
         }
         for (unsigned seed = 0; seed < SEEDS_PER_KIND; ++seed) {
-            SCOPED_TRACE(fmt::format("{} seed {}", kind.name, seed));
-            expect_reads_back(GetParam(), [&](DESIGN_BUILDER& design) {
+            expect_reads_back(GetParam(), fmt::format("{} seed {}", kind.name, seed), [&](DESIGN_BUILDER& design) {
                 std::mt19937 random(seed);
                 kind.add_block(design, random);
             });

@@ -569,11 +569,30 @@ TEST_F(Shell, WritesThroughALinkInsteadOfReplacingIt) {
 }
 
 TEST_F(Shell, AnInternalErrorCannotBeCaught) {
-    const RUN run = run_on_design(pcie, fmt::format("open_design {{{}}}; catch postfit; write_result result", pcie));
+    const RUN run = run_on_design(get_example_path("kz_lab"),
+                                  "set_switch vrl2_use_auto_translator_flow on; catch postfit; write_result result");
     EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(run.errors,
-                testing::MatchesRegex("Internal Error: module VRL, db/vrl/driver/vrl_db_util.cpp:[0-9]+: m_chip\n"));
+    EXPECT_THAT(run.errors, testing::MatchesRegex("Internal Error: module VRL, .*: bcm->is_generic\\(\\)\n(.*\n)?"));
     EXPECT_THAT(folder.list_files(), ElementsAre());
+}
+
+// The package's state is what initialize found; a design opened since is not yet in it.
+TEST_F(Shell, RefusesPostfitBeforeInitializeHasFoundTheOpenDesign) {
+    const std::string refusal = "Error: No chip to translate: call ::vandor::vrl::initialize first\n";
+    const char* scripts[] = {
+        "postfit; write_result result",
+        "open_design {{{0}}}; postfit; write_result result",
+        "open_design {{{0}}}; ::vandor::vrl::initialize; open_design {{{0}}}; postfit; write_result result",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        write_file("script", "package require ::vandor::vrl\nnamespace path ::vandor::vrl\n" +
+                                 fmt::format(fmt::runtime(script), pcie));
+        const RUN run = run_shell("<script");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.errors, testing::EndsWith(refusal));
+        EXPECT_THAT(folder.list_files(), ElementsAre("script"));
+    }
 }
 
 }  // namespace

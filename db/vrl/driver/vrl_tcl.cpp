@@ -30,8 +30,14 @@ bool uninitialize() {
     return true;
 }
 
+// Without a chip the driver could only stop the run, and calling the commands out of order is the script's mistake.
 bool postfit() {
-    VRL_POSTFIT(VRL_TCL_IMPL::get().get_chip()).make_vrl_bcm_netlist(true);
+    CDB_CHIP_DB_ENTRY* chip = VRL_TCL_IMPL::get().get_chip();
+    if (!chip) {
+        ztcl_error_msg("No chip to translate: call ::vandor::vrl::initialize first");
+        return false;
+    }
+    VRL_POSTFIT(chip).make_vrl_bcm_netlist(true);
     return true;
 }
 

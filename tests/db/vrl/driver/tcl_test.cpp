@@ -10,7 +10,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
 
 class TclPackage : public testing::Test {
 protected:
@@ -43,12 +42,21 @@ TEST_F(TclPackage, EachCommandAnnouncesItselfAndGivesOne) {
 }
 
 TEST_F(TclPackage, PostfitNeedsTheChipThatInitializeFound) {
-    EXPECT_THAT(eval("::vandor::vrl::postfit"), EndsWith(": m_chip"));
+    const std::string refusal = "error: No chip to translate: call ::vandor::vrl::initialize first";
+    EXPECT_EQ(eval("::vandor::vrl::postfit"), refusal);
     {
         const DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
         EXPECT_EQ(eval("::vandor::vrl::initialize"), "1");
     }
-    EXPECT_THAT(eval("::vandor::vrl::postfit"), EndsWith(": m_chip"));
+    EXPECT_EQ(eval("::vandor::vrl::postfit"), refusal);
+
+    DESIGN_BUILDER design(DEV_FAMILY_JOWELLV);
+    const ATOM_BUILDER hip = design.atom(CDB_ATOM_PCIE_HIP);
+    design.block({hip}, VRL_CONFIG_KIND_PCIE);
+    EXPECT_EQ(eval("::vandor::vrl::postfit"), refusal) << "initialize has not seen this project yet";
+    EXPECT_FALSE(design.get_bcm(hip));
+    EXPECT_EQ(eval("::vandor::vrl::initialize; ::vandor::vrl::postfit"), "1");
+    EXPECT_TRUE(design.get_bcm(hip));
 }
 
 TEST_F(TclPackage, HelpAndBadArgumentsDoNoWork) {
