@@ -693,7 +693,9 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"Unknown Port B RAM Data Width", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/3/uint/a_data_width", "value": 3}])"},
     {"orig_setting == setting", "jw_m10k",
-     R"([{"op": "add", "path": "/blocks/0/rams/0/lines/a_write_enable", "value": "a_we[0]"}])"},
+     R"([{"op": "replace", "path": "/atoms/2/enum/mode", "value": "rom"},
+         {"op": "remove", "path": "/blocks/1/rams/0/lines/a_write_enable"},
+         {"op": "replace", "path": "/blocks/1/rams/1/lines/a_write_enable", "value": "a_we[1]"}])"},
     {"eram_row_dir_to_col_addr_map[index] < col_addr_size", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/2/uint", "value": {"a_data_width": 1, "a_data_width_mode": 40, "a_address_width": 7}},
          {"op": "remove", "path": "/blocks/1/rams/0/words"},
@@ -844,6 +846,10 @@ const KEPT_RULE KEPT_RULES[] = {
      "blocks[1].rams[1]: atom 4: its a_input_clock_enable is none, but side b, where its clock clk0 enters, gives "
      "those "
      "registers ena0 or ena1 already"},
+    {"jw_m10k", nullptr, R"([{"op": "add", "path": "/blocks/0/rams/0/lines/a_write_enable", "value": "a_we[3]"}])",
+     "blocks[0].rams[0].lines: atom 2: a ROM is never written, so its a_write_enable has no line"},
+    {"jw_m10k", nullptr, R"([{"op": "add", "path": "/atoms/3/enum/a_data_in_clock", "value": "none"}])",
+     "blocks[1].rams[1]: atom 4: port a of an M10K needs its data-in clock"},
     {"jw_memory", R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HPS_HMC_r"}])",
      R"([{"op": "replace", "path": "/blocks/0/site_name", "value": "HMC_r0"}])",
      "blocks[0].site_name: on jowellv the name picks the block"},
