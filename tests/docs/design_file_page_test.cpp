@@ -659,6 +659,22 @@ TEST(DesignFilePage, RamKeysThatThePageSaysChangeNothingGiveTheSameBytes) {
         {"kz_m20k",
          fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 0}}])", UNROUTED),
          fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 12}}])", UNROUTED)},
+        // "In a wide ROM port A's read enable serves both halves", and its line on a_re[2] shares no wire with b_re[3].
+        {"jw_m10k",
+         R"([{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 32},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/a_read_enable", "value": "a_re[2]"}])",
+         R"([{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 32},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/a_read_enable", "value": "a_re[2]"},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/b_read_enable", "value": "b_re[3]"}])"},
+        // In "a ROM whose `a_data_width` is more than 20", though not one of the block's widths, port B has it.
+        {"kz_m20k",
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/enum/mode", "value": "rom"}},
+                         {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 30}}])",
+                     UNROUTED),
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/enum/mode", "value": "rom"}},
+                         {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 30}},
+                         {{"op": "add", "path": "/atoms/1/uint/b_data_width", "value": 30}}])",
+                     UNROUTED)},
         // "In a wide M20K both outputs take the output clock of the port that reads": B in this one.
         {"kz_m20k", "[]", R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk0"}])"},
     };
