@@ -131,18 +131,25 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
     const auto require_line = [&](DB_INPUT_PORT_TYPE control, std::string_view role, CDB_RAM_PORT_ENUM port) {
         const bool is_named = vrl_is_ram_clock(control) || control == DB_CLEAR0 || control == DB_CLEAR1;
         if (is_named && lines.get_input_port(control) == M10K_LINE::NO_LINE) {
-            fail(fmt::format("the {} of port {} is {}, which needs a line", role, static_cast<char>('a' + port),
+            fail(fmt::format("the {} of port {} is {}, which needs a line", role, get_port_letter(port),
                              catalog.input_ports.get_name(control)));
         }
     };
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
         const CDB_RAM_PORT_ENUM physical_port = TRANSLATOR::logical_to_physical_ram_port_map(ram, port);
+        // The translator turns off the writes of a ROM's port only where its write enable has no line; with one, the
+        // line would write the ROM.
+        if (ram.is_rom() && physical_port != CDB_RAM_PORT_NONE &&
+            lines.get_input_port(DB_RAM_WRITE_ENABLE[port]) != M10K_LINE::NO_LINE) {
+            fail(fmt::format("a ROM is never written, so its {} has no line",
+                             catalog.input_ports.get_name(DB_RAM_WRITE_ENABLE[port])));
+        }
         if (physical_port == CDB_RAM_PORT_NONE) {
             // The translator would still take the line and set its side's select, as if the port were there.
             for (const DB_INPUT_PORT_TYPE enable : {DB_RAM_READ_ENABLE[port], DB_RAM_WRITE_ENABLE[port]}) {
                 if (lines.get_input_port(enable) != M10K_LINE::NO_LINE) {
                     fail(fmt::format("port {} has no place on the block in this mode, so {} has no line",
-                                     static_cast<char>('a' + port), catalog.input_ports.get_name(enable)));
+                                     get_port_letter(port), catalog.input_ports.get_name(enable)));
                 }
             }
             continue;
@@ -159,7 +166,7 @@ void check_control_lines(const CDB_ATOM_NODE* atom, const VRL_CFG_JW_M10K_SLICE_
         if (physical_port == CDB_RAM_PORT_A && address_clear != VRL_RAM_NO_CONTROL &&
             !is_on_side_a(lines.get_input_port(address_clear))) {
             fail(fmt::format("port {} takes physical port a, whose address clear {} comes on side a",
-                             static_cast<char>('a' + port), catalog.input_ports.get_name(address_clear)));
+                             get_port_letter(port), catalog.input_ports.get_name(address_clear)));
         }
     }
     const M10K_LINE write_enable = lines.get_input_port(DB_RAM_WRITE_ENABLE.a);
@@ -178,7 +185,7 @@ void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
     const auto require_clock = [&](DB_INPUT_PORT_TYPE clock, std::string_view role, CDB_RAM_PORT_ENUM port) {
         if (!vrl_is_ram_clock(clock)) {
             json.fail(fmt::format("atom {}: port {} of an M10K needs its {} clock", atom->get_id(),
-                                  static_cast<char>('a' + port), role));
+                                  get_port_letter(port), role));
         }
     };
     for (const CDB_RAM_PORT_ENUM port : CDB_RAM_PORTS) {
@@ -191,8 +198,9 @@ void check_m10k_clocks(const CDB_ATOM_NODE* atom, const JSON_VALUE& json) {
         if (const CDB_RAM_PORT_ENUM reading_port = ram.get_reading_port(port); ram.is_registered(reading_port)) {
             require_clock(ram.get_clock(DB_RAM_DATA_OUT[reading_port]), "output", reading_port);
         }
-        const bool is_written = !ram.is_rom() && !(physical_port == CDB_RAM_PORT_B && ram.has_one_port());
-        if (is_written) {
+        // Every port that counts in a RAM is written, that of a packed one on physical port B too, though the
+        // translator lets the side of its data-in clock fall to side A when it has none.
+        if (!ram.is_rom()) {
             const CDB_RAM_PORT_ENUM writing_port = ram.is_wide ? CDB_RAM_PORT_A : port;
             require_clock(ram.get_clock(DB_RAM_DATA_IN[writing_port]), "data-in", writing_port);
         }
@@ -286,6 +294,10 @@ void check_content(const CDB_ATOM_NODE* ram, const JSON_VALUE& json) {
         return;
     }
     const CONTENT_SHAPE shape(ram);
+    if (!vrl_get_ram_width_code(shape.width)) {
+        json.fail(fmt::format("the content of atom {} has words of {} bits, which an M10K does not store; it stores {}",
+                              ram->get_id(), shape.width, name_ram_widths(*ram)));
+    }
     const bool has_only_used_planes = CUT_RAM_UTIL::ram_mode_is(ram, CDB_RAM_PORT_A, CDB_RAM_PACKED) &&
                                       size < shape.get_ram_bits() &&
                                       size == shape.get_content_bits(CUT_RAM_UTIL::get_data_width(ram, CDB_RAM_PORT_A));

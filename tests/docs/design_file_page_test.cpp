@@ -754,6 +754,22 @@ TEST(DesignFilePage, RamKeysThatThePageSaysChangeNothingGiveTheSameBytes) {
         {"kz_m20k",
          fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 0}}])", UNROUTED),
          fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 12}}])", UNROUTED)},
+        // "In a wide ROM port A's read enable serves both halves", and its line on a_re[2] shares no wire with b_re[3].
+        {"jw_m10k",
+         R"([{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 32},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/a_read_enable", "value": "a_re[2]"}])",
+         R"([{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 32},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/a_read_enable", "value": "a_re[2]"},
+             {"op": "add", "path": "/blocks/0/rams/0/lines/b_read_enable", "value": "b_re[3]"}])"},
+        // In "a ROM whose `a_data_width` is more than 20", though not one of the block's widths, port B has it.
+        {"kz_m20k",
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/enum/mode", "value": "rom"}},
+                         {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 30}}])",
+                     UNROUTED),
+         fmt::format(R"([{}, {{"op": "replace", "path": "/atoms/1/enum/mode", "value": "rom"}},
+                         {{"op": "replace", "path": "/atoms/1/uint/a_data_width", "value": 30}},
+                         {{"op": "add", "path": "/atoms/1/uint/b_data_width", "value": 30}}])",
+                     UNROUTED)},
         // "In a wide M20K both outputs take the output clock of the port that reads": B in this one.
         {"kz_m20k", "[]", R"([{"op": "add", "path": "/atoms/1/enum/a_output_clock", "value": "clk0"}])"},
     };
@@ -817,7 +833,9 @@ const INTERNAL_ERROR_CASE INTERNAL_ERROR_CASES[] = {
     {"Unknown Port B RAM Data Width", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/3/uint/a_data_width", "value": 3}])"},
     {"orig_setting == setting", "jw_m10k",
-     R"([{"op": "add", "path": "/blocks/0/rams/0/lines/a_write_enable", "value": "a_we[0]"}])"},
+     R"([{"op": "replace", "path": "/atoms/2/enum/mode", "value": "rom"},
+         {"op": "remove", "path": "/blocks/1/rams/0/lines/a_write_enable"},
+         {"op": "replace", "path": "/blocks/1/rams/1/lines/a_write_enable", "value": "a_we[1]"}])"},
     {"eram_row_dir_to_col_addr_map[index] < col_addr_size", "jw_m10k",
      R"([{"op": "replace", "path": "/atoms/2/uint", "value": {"a_data_width": 1, "a_data_width_mode": 40, "a_address_width": 7}},
          {"op": "remove", "path": "/blocks/1/rams/0/words"},
@@ -1012,6 +1030,10 @@ const KEPT_RULE KEPT_RULES[] = {
      "blocks[1].rams[1]: atom 4: its a_input_clock_enable is none, but side b, where its clock clk0 enters, gives "
      "those "
      "registers ena0 or ena1 already"},
+    {"jw_m10k", nullptr, R"([{"op": "add", "path": "/blocks/0/rams/0/lines/a_write_enable", "value": "a_we[3]"}])",
+     "blocks[0].rams[0].lines: atom 2: a ROM is never written, so its a_write_enable has no line"},
+    {"jw_m10k", nullptr, R"([{"op": "add", "path": "/atoms/3/enum/a_data_in_clock", "value": "none"}])",
+     "blocks[1].rams[1]: atom 4: port a of an M10K needs its data-in clock"},
     {"jw_dqs", nullptr, R"([{"op": "replace", "path": "/atoms/8/inputs/0", "value": {"port": "clk"}}])",
      "blocks[0].sites.dqs.vfifo_hr0: atom 9: a ddio_out needs its clock: clk, or clock_high, clock_low and mux_sel "
      "together"},

@@ -61,6 +61,10 @@ TEST(RamReader, RefusesWhatWouldBeTranslatedWrongly) {
         {R"("enum": {"mode": "rom"})", m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [])"), "has no data width"},
         {with_content, m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [])"),      "has the attribute \"content\" already"},
         {with_content, m10k_with(R"("lines": {"clk0": "a_clk[0]"})"),                   "has 4 bits; its widths need 80"},
+        // The words take the width of the port that describes them unless they have their own.
+        {R"("enum": {"mode": "rom", "content_view": "b"}, "uint": {"a_data_width": 8, "a_address_width": 2, "b_data_width": 3, "b_address_width": 2})",
+         m10k_with(R"("lines": {"clk0": "a_clk[0]"}, "words": [7])"),
+         "rams[0]: the content of atom 1 has words of 3 bits, which an M10K does not store; it stores 1, 2, 4, 5, 8, 10, 16, 20, 32, 40"},
     };
     // clang-format on
     for (const auto& row : cases) {
@@ -85,6 +89,11 @@ TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
         R"("enum": {"mode": "single_port", "a_address_clear": "clr0"}, "uint": {"a_data_width": 8, "a_address_width": 4})";
     const std::string packed_on_b = R"("enum": {"mode": "single_port", "physical_port": "b", "a_address_clear": "clr0"},
         "bool": {"packed": true}, "uint": {"a_data_width": 20, "a_address_width": 8})";
+    const std::string packed_rom =
+        R"("enum": {"mode": "rom"}, "bool": {"packed": true}, "uint": {"a_data_width": 20, "a_address_width": 2})";
+    const std::string packed_on_b_unclocked =
+        R"("enum": {"mode": "single_port", "physical_port": "b", "a_address_clear": "clr0", "a_data_in_clock": "none"},
+           "bool": {"packed": true}, "uint": {"a_data_width": 20, "a_address_width": 8})";
     const std::string words = R"(, "words": [])";
     // clang-format off
     const std::array<std::string, 3> cases[] = {
@@ -114,8 +123,14 @@ TEST(RamReader, RefusesAControlWithoutItsLineOrOnAnotherGroupsOrSides) {
                                                                                                    "atoms[0].enum.a_output_clock_enable: an output register takes ena0 or ena1"},
         {address_cleared, m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),  "atom 1: port a takes physical port a, whose address clear clr0 comes on side a"},
         {packed_on_b,  m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "b_clear[2]"})"),     "(no error)"},
+        // Its data-in registers would take the clock of side a, whatever enters there.
+        {packed_on_b_unclocked, m10k_with(R"("lines": {"clk0": "b_clk[0]", "clr0": "b_clear[2]"})"), "atom 1: port a of an M10K needs its data-in clock"},
         {one_port,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "a_write_enable": "b_we[0]"})"), "atom 1: a single-port RAM that is not packed has its a_write_enable on side a"},
         {packed_on_b,  m10k_with(R"("lines": {"clk0": "a_clk[0]", "clr0": "a_clear[0]", "a_write_enable": "b_we[0]"})"), "(no error)"},
+        // A ROM, packed or not, takes no write enable, even on the line that its translation would pick for none.
+        {packed_rom,   m10k_with(R"("lines": {"clk0": "a_clk[0]", "a_write_enable": "a_we[1]"})" + words), "atom 1: a ROM is never written, so its a_write_enable has no line"},
+        {ROM,          m10k_with(R"("lines": {"clk0": "a_clk[0]", "a_write_enable": "a_we[3]"})" + words), "a ROM is never written"},
+        {wide_rom,     m10k_with(R"("lines": {"clk0": "a_clk[0]", "b_write_enable": "b_we[3]"})" + words), "a ROM is never written, so its b_write_enable"},
     };
     // clang-format on
     for (const auto& row : cases) {
