@@ -14,6 +14,7 @@
 #include "platform/catalog/blocks/dqs_catalog.h"
 #include "platform/catalog/blocks/memory_catalog.h"
 #include "platform/catalog/catalog.h"
+#include "platform/catalog/db_enums.h"
 #include "platform/project/chip_file.h"
 #include "platform/runtime/cfg.h"
 #include "platform/runtime/fio.h"
@@ -60,8 +61,9 @@ void check_switch_name(std::string_view name) {
     throw MSG_USER_ERROR(fmt::format("unknown switch \"{}\"; {}", name, advise_nearest_names(name, names)));
 }
 
-// The switches that may dump something of the design: the named dumps, those of the design's DQS groups, and its
-// memory interfaces', which jowellv names after their sites and diziror calls all hmcphy.
+// The switches that may dump something of the design: the named dumps and, on the families whose translators read
+// them, those of its DQS groups and of its memory interfaces, which jowellv names after their sites and diziror calls
+// all hmcphy.
 std::vector<std::string> list_dump_switches(const DESIGN& design) {
     std::vector<std::string> names;
     for (const std::string_view name : VRL_SWITCHES) {
@@ -69,18 +71,22 @@ std::vector<std::string> list_dump_switches(const DESIGN& design) {
             names.emplace_back(name);
         }
     }
-    std::vector<DEV_ELEMENT_ENUM> elements = {DEV_ELEMENT_DQS_GROUP};
-    if (design.get_family() == DEV_FAMILY_JOWELLV) {
-        elements.push_back(DEV_ELEMENT_MEMORY_INTERFACE);
-    } else if (design.get_family() == DEV_FAMILY_DIZIROR) {
-        names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
+    const DEV_FAMILY_ENUM family = design.get_family();
+    if (!dev_is_jw_family(family)) {
+        return names;
     }
     const DYGR_PLACE_INFO& place_info = design.get_place_info();
-    for (const DEV_ELEMENT_ENUM element : elements) {
+    const auto add_sites = [&](DEV_ELEMENT_ENUM element) {
         for (int index = 0; index < place_info.get_num_element(element); ++index) {
             const DYGR_PLACE_BLOCK* block = place_info.get_place_block(place_info.get_global_id(element, index));
             names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, block->icd_name));
         }
+    };
+    add_sites(DEV_ELEMENT_DQS_GROUP);
+    if (family != DEV_FAMILY_DIZIROR) {
+        add_sites(DEV_ELEMENT_MEMORY_INTERFACE);
+    } else if (place_info.get_num_element(DEV_ELEMENT_MEMORY_INTERFACE) > 0) {
+        names.push_back(fmt::format("{}{}", VRL_SWITCH_DUMP_PREFIX, VRL_DUMP_NAME_HMCPHY));
     }
     return names;
 }

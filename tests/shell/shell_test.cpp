@@ -465,6 +465,7 @@ TEST_F(Shell, WarnsAtPostfitOfADumpSwitchThatNamesNothing) {
         const char* example;
         const char* switches;
         std::vector<std::pair<const char*, const char*>> warnings;  // each switch, and the name nearest to it
+        const char* family = nullptr;                               // in place of the example's own
     };
     const CASE cases[] = {
         {"jw_dqs",
@@ -481,13 +482,28 @@ TEST_F(Shell, WarnsAtPostfitOfADumpSwitchThatNamesNothing) {
         // A diziror memory interface's dump is named after no site.
         {"yr_memory", "vrl_dump_HMC_t vrl_dump_hmcphy", {{"vrl_dump_HMC_t", "vrl_dump_hmcphy"}}},
         {"kz_lab", "vrl_dump_hmcphy", {{"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"}}},
+        // Nothing reads hmcphy where there is no memory interface, nor a DQS group's name where no translator takes it.
+        {"yr_dqs",
+         "vrl_dump_hmcphy vrl_dump_ioregdqs_g04_g05_g06_g07",
+         {{"vrl_dump_hmcphy", "vrl_dump_hmc_port_mapping"}}},
+        {"jw_dqs",
+         "vrl_dump_ioregdqs_g00_g01_g02_g03",
+         {{"vrl_dump_ioregdqs_g00_g01_g02_g03", "vrl_dump_ioregdqs_files"}},
+         "kazmerv"},
         {"jw_lab", "", {}},
     };
-    for (const auto& [example, switches, warnings] : cases) {
+    for (const auto& [example, switches, warnings, family] : cases) {
+        std::string design = get_example_path(example);
+        if (family) {
+            const std::string text = fio_read_file(design);
+            design = "design.json";
+            write_file(design, std::regex_replace(text, std::regex(R"("family": "\w+")"),
+                                                  fmt::format(R"("family": "{}")", family)));
+        }
         const std::string script = fmt::format(
             "foreach name {{{} vrl_dump_off}} {{ set_switch $name on }}; set_switch vrl_dump_off off; postfit",
             switches);
-        const RUN run = run_on_design(get_example_path(example), script);
+        const RUN run = run_on_design(design, script);
         EXPECT_EQ(run.status, 0) << example;
         std::istringstream errors(run.errors);
         std::string line;
