@@ -106,9 +106,29 @@ void check_inputs(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DS
     }
 }
 
+// JW 9x9 has neither coefficients nor a pre-adder, and the translator stops there once it looks up in the pin maps of
+// the mode an input: each data input that the atom has, and each input that is connected, whatever its port.
+void check_operand_sources(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode,
+                           DEV_FAMILY_ENUM family) {
+    if (!dev_is_jw_family(family) || vrl_jw_dsp_has_operand_sources(mode.basic_mode) ||
+        (!mode.is_coef_mode && !mode.is_preadder_mode)) {
+        return;
+    }
+    const CATALOG& catalog = CATALOG::get();
+    for (const JSON_VALUE& input : json.get_elements("inputs")) {
+        const DB_INPUT_PORT_TYPE port = read_port(mac, input.at("port"), catalog.input_ports);
+        if (vrl_jw_dsp_is_data_input(port) || input.find("from") || input.find("tie")) {
+            input.fail(
+                fmt::format("{} mode {} has no {}, so with {} the mac takes no data input and no connected input",
+                            catalog.families.get_name(family), get_mac_mode_name(mac, mode.basic_mode),
+                            mode.is_coef_mode ? "coefficients" : "pre-adder",
+                            mode.is_coef_mode ? "ax_source COEF" : "ay_source PREADDER"));
+        }
+    }
+}
+
 // A default never breaks these rules, so the attribute that does is given in the file.
-void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode,
-                      DEV_FAMILY_ENUM family) {
+void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VRL_DSP_MODE& mode) {
     const auto fail = [&](CGA_KEY key, std::string_view complaint) {
         find_attribute_member(mac, json, key)->fail(complaint);
     };
@@ -116,16 +136,6 @@ void check_attributes(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, const VR
         return mac.find_number(source).value_or(CDB_MAC_OP_SRC_INPUT) == from;
     };
     const auto is_from_preadder = [&](CGA_ENUM_DATA_ENUM source) { return is_from(source, CDB_MAC_OP_SRC_PREADDER); };
-    if (dev_is_jw_family(family) && !vrl_jw_dsp_has_operand_sources(mode.basic_mode)) {
-        const std::string mode_name = fmt::format("{} mode {}", CATALOG::get().families.get_name(family),
-                                                  get_mac_mode_name(mac, mode.basic_mode));
-        if (mode.is_coef_mode) {
-            fail(CGA_MAC_AX_SOURCE, fmt::format("{} has no coefficients", mode_name));
-        }
-        if (mode.is_preadder_mode) {
-            fail(CGA_MAC_AY_SOURCE, fmt::format("{} has no pre-adder", mode_name));
-        }
-    }
     for (const CGA_ENUM_DATA_ENUM source : OPERAND_SOURCES) {
         if (is_from_preadder(source) && !mode.is_preadder_mode) {
             fail(source, "the pre-adder is on only where ay_source is PREADDER");
@@ -166,5 +176,6 @@ std::string_view get_mac_mode_name(const CDB_ATOM_NODE& mac, CDB_MAC_MODE_ENUM m
 void check_mac_atom(const CDB_ATOM_NODE& mac, const JSON_VALUE& json, DEV_FAMILY_ENUM family) {
     const VRL_DSP_MODE mode(&mac, CUT_MAC_UNIFIED_UTIL());
     check_inputs(mac, json, mode);
-    check_attributes(mac, json, mode, family);
+    check_operand_sources(mac, json, mode, family);
+    check_attributes(mac, json, mode);
 }

@@ -86,9 +86,15 @@ TEST(DspReader, RefusesWhatNoDspBlockCanTake) {
         {"kazmerv", CLOCK, R"("enum": {"bx_source": "coef"})", "atoms[1].enum.bx_source: the coefficients are on only where ax_source is COEF"},
         {"jowellv", CLOCK, R"("enum": {"ax_source": "coef", "by_source": "coef"})", "atoms[1].enum.by_source: only an x operand can be a coefficient"},
         {"kazmerv", CLOCK, R"("enum": {"ay_source": "coef"})", "atoms[1].enum.ay_source: only an x operand"},
-        // JW 9x9 has neither coefficients nor a pre-adder; KZ 9x9 has both.
-        {"jowellv", "", R"("enum": {"mode": "9x9", "ax_source": "coef"})", "atoms[1].enum.ax_source: jowellv mode 9X9 has no coefficients"},
-        {"jowellv", "", R"("enum": {"mode": "9x9", "ay_source": "preadder"})", "atoms[1].enum.ay_source: jowellv mode 9X9 has no pre-adder"},
+        // JW 9x9 has neither coefficients nor a pre-adder, so with either its mac takes no input that would be looked
+        // up in the pin maps; KZ 9x9 has both.
+        {"jowellv", R"({"port": "ena"})", R"("enum": {"mode": "9x9", "ax_source": "coef", "ay_source": "preadder"})", "(no error)"},
+        {"jowellv", CLOCK, R"("enum": {"mode": "9x9", "ax_source": "coef"})",
+                    "atoms[1].inputs[0]: jowellv mode 9X9 has no coefficients, so with ax_source COEF the mac takes no data input and no connected input"},
+        {"jowellv", R"({"port": "ena", "tie": "vcc"})", R"("enum": {"mode": "9x9", "ay_source": "preadder"})",
+                    "atoms[1].inputs[0]: jowellv mode 9X9 has no pre-adder, so with ay_source PREADDER"},
+        {"jowellv", R"({"port": "ena"}, {"port": "bx", "bit": 3})", R"("enum": {"mode": "9x9", "ay_source": "preadder"})",
+                    "atoms[1].inputs[1]: jowellv mode 9X9 has no pre-adder"},
         {"kazmerv", CLOCK, R"("enum": {"mode": "9x9", "ax_source": "coef", "ay_source": "preadder"})", "(no error)"},
         // The chain adder: its modes, and the block before it.
         {"jowellv", chain_from_one.c_str(), R"("enum": {"mode": "18x18_systolic"}, "bool": {"use_chainadder": true})", "(no error)"},
