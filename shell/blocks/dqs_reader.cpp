@@ -141,9 +141,9 @@ std::string describe(const CDB_ATOM_NODE& atom) {
 }
 
 // What a setting needs of one of its atom's inputs.
-enum class NEED { CONNECTION, SIGNAL, DQS_CONFIG };
+enum class NEED { SIGNAL, DQS_CONFIG };
 
-// A setting that needs an input: a clock of its own, or the scan chain's control of what it sets.
+// A setting that needs an input: a signal to act on, or the scan chain's control of what it sets.
 struct INPUT_NEED {
     CDB_ATOM_BASIC_TYPE type;
     CGA_KEY key;
@@ -156,7 +156,6 @@ struct INPUT_NEED {
 
 // clang-format off
 const INPUT_NEED INPUT_NEEDS[] = {
-    {CDB_BASIC_DDIO_IN,          CGA_BOOL_USE_CLK_N,          1,                      "use_clk_n",                  DB_IPORT_CLK_N,                     "clk_n",                     NEED::CONNECTION},
     {CDB_BASIC_DQS_DELAY_CHAIN,  CGA_BOOL_USE_UPDATE_ENABLE,  1,                      "use_update_enable",          DB_IPORT_UPDATE_ENABLE,             "update_enable",             NEED::SIGNAL},
     {CDB_BASIC_DQS_ENABLE_CTRL,  CGA_ENUM_PHASE_TRANSFER_REG, CDB_DQS_SWITCH_DYNAMIC, "phase_transfer_reg DYNAMIC", DB_IPORT_ENABLE_PHASE_TRANSFER_REG, "enable_phase_transfer_reg", NEED::DQS_CONFIG},
 };
@@ -193,12 +192,7 @@ std::string check_input_need(const CDB_ATOM_NODE& atom, const INPUT_NEED& need) 
     if (!is_set(atom, need.key, need.value)) {
         return {};
     }
-    const CDB_ATOM_ITERM* input = input_of(&atom, need.port);
-    if (need.need == NEED::CONNECTION) {
-        return input && input->is_connected() ? ""
-                                              : fmt::format("{} needs {} driven or tied", need.setting, need.input);
-    }
-    const CDB_ATOM_NODE* driver = find_driver(input);
+    const CDB_ATOM_NODE* driver = find_driver(input_of(&atom, need.port));
     if (!driver) {
         return fmt::format("{} needs a signal on {}", need.setting, need.input);
     }
@@ -642,12 +636,17 @@ std::string check_async_mode(const CDB_ATOM_NODE& atom, std::string_view role) {
                : "";
 }
 
-// The negative clock is the clock's own line: it is tied where the clock is.
+// The negative clock is the clock's own line: in use, it is connected, and tied where the clock is.
 std::string check_negative_clock(const CDB_ATOM_NODE& atom) {
+    if (!is_set(atom, CGA_BOOL_USE_CLK_N, 1)) {
+        return {};
+    }
     const CDB_ATOM_ITERM* clock = input_of(&atom, DB_IPORT_CLK);
     const CDB_ATOM_ITERM* clock_n = input_of(&atom, DB_IPORT_CLK_N);
-    if (!is_set(atom, CGA_BOOL_USE_CLK_N, 1) || !vrl_is_iterm_connected(clock) || !vrl_is_iterm_connected(clock_n) ||
-        clock->is_vcc_or_gnd() == clock_n->is_vcc_or_gnd()) {
+    if (!vrl_is_iterm_connected(clock_n)) {
+        return "use_clk_n needs clk_n driven or tied";
+    }
+    if (!vrl_is_iterm_connected(clock) || clock->is_vcc_or_gnd() == clock_n->is_vcc_or_gnd()) {
         return {};
     }
     return "use_clk_n needs clk_n tied where clk is tied, and driven where it is driven";
@@ -708,7 +707,8 @@ std::string check_gating_delay(const CDB_ATOM_NODE& delay, std::string_view role
                    : "data_out: the ungating delay drives the dqs_disable_n of the dqs_delay_chain, and nothing else";
 }
 
-// What clocks the registers and the DDIO cells of the group, and how they are tied.
+// What clocks the registers and the DDIO cells of the group and how they are tied, and what the FIFOs' half-rate
+// cells and the gating delays feed.
 void check_cells(const BLOCK_SOURCE& source) {
     ROLES roles;
     for (const JSON_VALUE& entry : source.json.at("sites").members()) {
