@@ -136,17 +136,10 @@ void check_sync_control(const JSON_VALUE& json, const CDB_ATOM_NODE& ff, const V
         }
     };
     check(DB_IPORT_FF_SCLR, has_sclr,
-          "\"sync_clear\" \"sclr\" there, and a packed register, or a used one with \"sync_load\" \"sload\"");
-    check(DB_IPORT_FF_SLOAD, has_sload, "\"sync_load\" \"sload\" there, and a used register");
-}
-
-std::string_view get_value_name(const VRL_CONFIG_KZ_ALE& config, VRL_ALE_ITEM item, int value) {
-    for (const VRL_LAB_ITEM_VALUE& choice : config.get_items()[item].values) {
-        if (choice.value == value) {
-            return choice.name;
-        }
-    }
-    return "?";
+          "\"sync_clear\" \"sclr\" there, and a register whose \"register_use\" is \"packed\", or \"used\" with "
+          "\"sync_load\" \"sload\"");
+    check(DB_IPORT_FF_SLOAD, has_sload,
+          "\"sync_load\" \"sload\" there, and a register whose \"register_use\" is \"used\"");
 }
 
 bool is_same_value(const VRL_GEN_CONFIG_RULE& one, const VRL_GEN_CONFIG_RULE& other) {
@@ -357,6 +350,6 @@ void check_lut_modes(const JSON_VALUE& ale_json, const VRL_CONFIG_KZ_LAB& lab, i
             .fail(
                 fmt::format("the halves of an ALE share one LUT mode, and \"{}\" in the top half asks for another than "
                             "\"{}\" in the bottom one",
-                            get_value_name(config, ALE_LUT_MODE, top), get_value_name(config, ALE_LUT_MODE, bottom)));
+                            config.get_value_name(top), config.get_value_name(bottom)));
     }
 }

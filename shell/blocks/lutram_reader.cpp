@@ -119,8 +119,8 @@ void check_ale_mode(const VRL_CONFIG_KZ_LUTRAM& config, int slice, const CDB_ATO
         json.fail(
             fmt::format("atom {} has 64 words and a register, so its first output is one of BLE 0", atom.get_id()));
     }
-    // The mode of an ALE of 64 words follows its even slice, and takes an odd one for a slice without a register,
-    // which gives the same for the data on ble0_leout0 alone.
+    // The mode of an ALE of 64 words is worked out from its even slice alone. Where that slice is empty, the mode is
+    // the one that the atom would give there, but for a registered atom whose first output is not ble0_leout0.
     if (is_64_deep(atom) && slice % LUTRAM_SLICES_PER_ALE != 0 && is_registered(atom) &&
         info.get_data_output_port(0) != LE_OUTPUT_BLE0_LEOUT0) {
         json.fail(

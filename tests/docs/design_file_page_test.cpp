@@ -911,6 +911,42 @@ TEST(DesignFilePage, EachInternalErrorOfTheTableStopsABlockOfItsKind) {
     }
 }
 
+// Each item that the lab row of the table says to leave unset, for a register's control without a signal in jw_lab:
+// set, it stops the LAB; left unset, the LAB translates.
+TEST(DesignFilePage, AJwLabItemThatATieOffNeedsOtherwiseStopsTheLabUntilItIsLeftUnset) {
+    const json example = json::parse(fio_read_file(get_example_path("jw_lab")));
+    constexpr const char* FOUR_ENABLES_REMOVED = R"(
+        {"op": "remove", "path": "/atoms/5/inputs/2"}, {"op": "remove", "path": "/atoms/6/inputs/2"},
+        {"op": "remove", "path": "/atoms/7/inputs/2"}, {"op": "remove", "path": "/atoms/8/inputs/2"})";
+    const struct {
+        const char* cause;
+        std::string stopping;
+        const char* unset;
+    } CASES[] = {
+        {"clock of a register whose ena is tied to gnd",
+         R"([{"op": "replace", "path": "/atoms/10/inputs/2", "value": {"port": "ena", "tie": "gnd"}}])",
+         R"([{"op": "remove", "path": "/blocks/0/ales/2/items/clock"}])"},
+        {"enable of the clock of registers without ena", fmt::format("[{}]", FOUR_ENABLES_REMOVED),
+         R"([{"op": "remove", "path": "/blocks/0/lcb/items/enable"},
+             {"op": "remove", "path": "/blocks/0/lcb/items/enable_polarity"},
+             {"op": "remove", "path": "/blocks/0/lcb/used_inputs/1"}])"},
+        {"clear of a register whose aclr is tied to vcc, on a line in use",
+         R"([{"op": "add", "path": "/blocks/0/ales/0/items/clear", "value": ["clear0"]},
+             {"op": "add", "path": "/blocks/0/lcb/items/clear_source", "value": ["labclkc"]},
+             {"op": "add", "path": "/blocks/0/lcb/items/clear_polarity", "value": ["plain"]},
+             {"op": "add", "path": "/blocks/0/lcb/used_inputs/-", "value": "labclkc"}])",
+         R"([{"op": "remove", "path": "/blocks/0/ales/0/items/clear"}])"},
+    };
+    for (const auto& [cause, stopping, unset] : CASES) {
+        const json stopped = example.patch(json::parse(stopping));
+        const RUN run = translate(stopped.dump());
+        EXPECT_EQ(run.status, 2) << cause;
+        EXPECT_THAT(run.errors, HasSubstr("bcm_content")) << cause;
+        const RUN left = translate(stopped.patch(json::parse(unset)).dump());
+        EXPECT_EQ(left.status, 0) << cause << left.errors;
+    }
+}
+
 // What the page says that a setting needs, or that a block's atoms must be, the reader keeps: a design that meets it
 // translates, and one that breaks it is refused where it does.
 struct KEPT_RULE {
